@@ -1,0 +1,49 @@
+#include "platform/InstallHome.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Commands that print and end need no screen: they run without opening the window system.
+bool needsNoWindow(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : {"--version", "-v", "--help", "-h"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (needsNoWindow(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvo-dictionary"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvo e-Dictionary, English and Tamil."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption homeOption(
+        QStringLiteral("home"),
+        QStringLiteral("Installation home (default: $ORVO_HOME, else the home folder beside the program)."),
+        QStringLiteral("DIR"));
+    parser.addOption(homeOption);
+    parser.process(*app);
+
+    orvo::platform::InstallHome::setCurrent(orvo::platform::InstallHome::locate(parser.value(homeOption)));
+    std::printf("home: %s\n", qPrintable(orvo::platform::InstallHome::current().root()));
+    return 0;
+}
