@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QKeyEvent>
+
+namespace orvo::platform {
+
+// Key codes and shift states as the handlers test them: letters are their upper-case ASCII code,
+// F1 = 112 …, Esc = 27; shift state 1 = Shift, 2 = Ctrl, 4 = Alt, added together.
+enum KeyCode : int {
+    kKeyBackspace = 8, kKeyReturn = 13, kKeyEscape = 27, kKeyPageUp = 33, kKeyPageDown = 34,
+    kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40, kKeyDelete = 46,
+    kKeyF1 = 112, kKeyF2 = 113, kKeyF3 = 114, kKeyF8 = 119,
+};
+enum ShiftState : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+int keyCode(const QKeyEvent& event);
+int shiftState(Qt::KeyboardModifiers modifiers);
+
+} // namespace orvo::platform
