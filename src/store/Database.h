@@ -36,6 +36,7 @@ public:
     QString path() const;
 
 private:
+    friend class Recordset;
     struct Connection;
     explicit Database(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> connection_;
