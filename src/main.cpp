@@ -1,8 +1,10 @@
 #include "platform/InstallHome.h"
+#include "store/MainWindowLifecycle.h"
+#include "store/ProgramState.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -44,6 +46,10 @@ int main(int argc, char** argv)
     parser.process(*app);
 
     orvo::platform::InstallHome::setCurrent(orvo::platform::InstallHome::locate(parser.value(homeOption)));
-    std::printf("home: %s\n", qPrintable(orvo::platform::InstallHome::current().root()));
-    return 0;
+
+    orvo::windows::MainWindow window;
+    if (const int failed = orvo::store::startMainWindow(window))
+        return failed;
+    const int code = QApplication::exec();
+    return code != 0 ? code : orvo::programState().exitCode;
 }

@@ -19,6 +19,8 @@ struct ProgramState {
     qint16 SearchMode = kWholeWord;
     bool SearchInProgress = false;
     bool WordNotFound = false;
+    // The program's exit status: not 0 after a failed start or a history that could not be saved.
+    int exitCode = 0;
 
     bool tamilInterface() const { return InterfaceLanguage != kEnglish; }
 };

@@ -1,0 +1,27 @@
+#include "display/SoundCheck.h"
+
+#include "platform/Errors.h"
+#include "platform/PictureBox.h"
+#include "platform/Pictures.h"
+#include "store/ProgramState.h"
+#include "windows/MainWindow.h"
+
+namespace orvo::display {
+
+void SoundImage(windows::MainWindow& window)
+{
+    try {
+        store::Recordset count = programState().DictionaryDb.openRecordset(QStringLiteral("Select count(*) from sound"));
+        if (count.field(0).toLongLong() > 10) {
+            window.controls().Image1->setPicture(platform::loadResourceBitmap(
+                programState().tamilInterface() ? QStringLiteral("ORVTAMSOUND") : QStringLiteral("ORVENGSOUND")));
+            window.state().SoundInstalled = true;
+        }
+        count.close();
+    } catch (const store::StoreError&) {
+        // No sound table to count: the program simply runs without recorded pronunciations.
+    } catch (const platform::RuntimeError&) {
+    }
+}
+
+} // namespace orvo::display

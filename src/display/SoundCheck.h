@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orvo::windows {
+class MainWindow;
+}
+
+namespace orvo::display {
+
+// Recorded pronunciations count as installed when the sound table lists more than ten words: the logo
+// then shows its sound mark and SoundInstalled is set. Otherwise nothing changes.
+void SoundImage(windows::MainWindow& window);
+
+} // namespace orvo::display

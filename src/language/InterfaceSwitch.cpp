@@ -1,0 +1,170 @@
+#include "language/InterfaceSwitch.h"
+
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/InstallHome.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
+#include "platform/Pictures.h"
+#include "platform/PlainMessageBox.h"
+#include "windows/MainWindow.h"
+
+#include <QLabel>
+
+namespace orvo::language {
+
+using platform::PictureButton;
+
+QString matchReturnedEnglish() { return QStringLiteral("Match Returned"); }
+QString matchesReturnedEnglish() { return QStringLiteral("Matches Returned"); }
+
+QString matchReturnedTamil()
+{
+    return platform::ansiString({0xAA, 0xEE, 0xA3, 0xEC, 0x98, 0xB9, 0x9C, 0xF7, 0x20, 0xAA, 0xEA, 0xA3, 0x99});
+}
+
+QString matchesReturnedTamil()
+{
+    return platform::ansiString(
+        {0xAA, 0xEE, 0xA3, 0xEC, 0x98, 0xB9, 0x9C, 0xF7, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C});
+}
+
+namespace {
+
+struct InterfaceColumn {
+    const char* englishNormal;
+    const char* englishDisabled;
+    const char* tamilNormal;
+    const char* tamilDisabled;
+    const char* search;
+    const char* extended;
+    const char* clear;
+    const char* options;
+    const char* logo;
+    const char* logoWithSound;
+    const char* next;
+    const char* previous;
+    bool tooltips;
+    const char* fontName;
+    double fontSize;
+};
+
+const InterfaceColumn kEnglishColumn = {
+    "\\Pictures\\e inactive.bmp", "\\Pictures\\e active.bmp", "\\Pictures\\t inactive.bmp",
+    "\\Pictures\\t active.bmp", "\\Pictures\\search.bmp", "\\Pictures\\extended.bmp",
+    "\\Pictures\\clear.bmp", "\\Pictures\\options.bmp", "ORVENG", "ORVENGSOUND",
+    "\\Pictures\\next.bmp", "\\Pictures\\pre.bmp", false, "Arial", 10,
+};
+
+const InterfaceColumn kTamilColumn = {
+    "\\Pictures\\e inactivet.bmp", "\\Pictures\\e activet.bmp", "\\Pictures\\t inactivet.bmp",
+    "\\Pictures\\t activet.bmp", "\\Pictures\\searcht.bmp", "\\Pictures\\extendedt.bmp",
+    "\\Pictures\\cleart new.bmp", "\\Pictures\\optionst.bmp", "ORVTAMIL", "ORVTAMSOUND",
+    "\\Pictures\\tpre.bmp", "\\Pictures\\tnext.bmp", true, "TAM_Aniezhai", 11,
+};
+
+QPixmap picture(const char* tail)
+{
+    return platform::loadPictureFile(platform::InstallHome::current().programFolder(), QLatin1String(tail));
+}
+
+void loadBoth(PictureButton* button, const char* normal, const char* disabled)
+{
+    button->setPicture(picture(normal));
+    button->setDisabledPicture(picture(disabled));
+}
+
+void translateCount(QLabel* label, const InterfaceColumn& column, bool toTamil)
+{
+    const QFont font = platform::makeFont(QLatin1String(column.fontName), column.fontSize);
+    const QString caption = label->text();
+    if (caption.trimmed().isEmpty()) {
+        label->setFont(font);
+        label->setText(QString());
+        return;
+    }
+    const qsizetype space = caption.indexOf(QLatin1Char(' '));
+    const QString number = space < 0 ? caption : caption.left(space);
+    const QString phrase = space < 0 ? QString() : caption.mid(space + 1);
+    label->setFont(font);
+    QString translated;
+    if (toTamil) {
+        if (phrase == matchReturnedEnglish())
+            translated = matchReturnedTamil();
+        else if (phrase == matchesReturnedEnglish())
+            translated = matchesReturnedTamil();
+    } else {
+        if (phrase == matchReturnedTamil())
+            translated = matchReturnedEnglish();
+        else if (phrase == matchesReturnedTamil())
+            translated = matchesReturnedEnglish();
+    }
+    if (!translated.isEmpty())
+        label->setText(number + QLatin1Char(' ') + translated);
+    label->adjustSize();
+}
+
+void switchInterface(windows::MainWindow& window, const InterfaceColumn& column, bool toTamil)
+{
+    windows::MainControls& c = window.controls();
+    loadBoth(c.cmdEnglish, column.englishNormal, column.englishDisabled);
+    loadBoth(c.cmdTamil, column.tamilNormal, column.tamilDisabled);
+    loadBoth(c.cmdSearch, column.search, column.search);
+    loadBoth(c.cmdExtended, column.extended, column.extended);
+    loadBoth(c.cmdClear, column.clear, column.clear);
+    loadBoth(c.cmdMinimize, "\\Pictures\\_up.bmp", "\\Pictures\\_up.bmp");
+    loadBoth(c.cmdClose, "\\Pictures\\x up.bmp", "\\Pictures\\x up.bmp");
+    loadBoth(c.cmdOptions, column.options, column.options);
+
+    c.Image1->setPicture(platform::loadResourceBitmap(
+        QLatin1String(window.state().SoundInstalled ? column.logoWithSound : column.logo)));
+
+    c.cmdprevious->setPicture(picture(column.previous));
+    c.cmdnext->setPicture(picture(column.next));
+
+    c.cmdSearch->setToolTip(column.tooltips ? QStringLiteral("Search") : QString());
+    c.cmdExtended->setToolTip(column.tooltips ? QStringLiteral("Extended Search") : QString());
+    c.cmdClear->setToolTip(column.tooltips ? QStringLiteral("Clear") : QString());
+    c.cmdOptions->setToolTip(column.tooltips ? QStringLiteral("Options") : QString());
+
+    c.CmdCancel->setFont(platform::makeFont(QLatin1String(column.fontName), column.fontSize));
+    translateCount(c.lblCount, column, toTamil);
+}
+
+} // namespace
+
+void SetTamilInterface(windows::MainWindow& window)
+{
+    switchInterface(window, kTamilColumn, true);
+}
+
+void SetEnglishInterface(windows::MainWindow& window)
+{
+    switchInterface(window, kEnglishColumn, false);
+}
+
+bool reportPictureFailure(windows::MainWindow& window, int number, const QString& description)
+{
+    if (number == platform::kFileNotFound || number == platform::kPathNotFound) {
+        platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
+        window.unload();
+        return true;
+    }
+    platform::showPlainMessage(description);
+    return false;
+}
+
+void applyInterfaceLanguage(windows::MainWindow& window, bool tamil)
+{
+    try {
+        if (tamil)
+            SetTamilInterface(window);
+        else
+            SetEnglishInterface(window);
+    } catch (const platform::RuntimeError& error) {
+        reportPictureFailure(window, error.number(), error.description());
+    }
+}
+
+} // namespace orvo::language

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace orvo::windows {
+class MainWindow;
+}
+
+namespace orvo::language {
+
+// The count label's phrases: English, and their TAM-encoded Tamil twins.
+QString matchReturnedEnglish();
+QString matchesReturnedEnglish();
+QString matchReturnedTamil();
+QString matchesReturnedTamil();
+
+// Loads the interface pictures, logo, tooltips and fonts of one language and translates the count
+// label. A missing picture throws platform::RuntimeError (53 or 76).
+void SetTamilInterface(windows::MainWindow& window);
+void SetEnglishInterface(windows::MainWindow& window);
+
+// A picture button's "down"/"up" faces and every other handler that loads pictures end the program
+// this way when a picture file is missing; any other failure shows its description.
+// Returns true when the program is ending.
+bool reportPictureFailure(windows::MainWindow& window, int number, const QString& description);
+
+// Runs the interface switch of the given language with that failure handling.
+void applyInterfaceLanguage(windows::MainWindow& window, bool tamil);
+
+} // namespace orvo::language

@@ -1,0 +1,54 @@
+#include "lookup/History.h"
+
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace orvo::lookup {
+
+using platform::RuntimeError;
+
+QStringList readHistoryFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QFileInfo info(path);
+        if (!info.exists())
+            throw RuntimeError(info.dir().exists() ? platform::kFileNotFound : platform::kPathNotFound,
+                               QStringLiteral("File not found: %1").arg(path));
+        throw RuntimeError(platform::kPermissionDenied,
+                           QStringLiteral("Permission denied: %1").arg(path));
+    }
+    const QByteArray bytes = file.readAll();
+    QStringList entries;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        qsizetype lineEnd = end;
+        if (lineEnd > start && bytes.at(lineEnd - 1) == '\r')
+            --lineEnd;
+        entries << platform::fromAnsi(bytes.mid(start, lineEnd - start));
+        start = end + 1;
+    }
+    return entries;
+}
+
+void writeHistoryFile(const QString& path, const QStringList& entries)
+{
+    QByteArray bytes;
+    for (const QString& entry : entries)
+        bytes += platform::toAnsi(entry) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw RuntimeError(platform::kPermissionDenied,
+                           QStringLiteral("Cannot save the search history to %1: %2").arg(path, file.errorString()));
+    }
+}
+
+} // namespace orvo::lookup

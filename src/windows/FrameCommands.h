@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvo::windows {
+
+class MainWindow;
+
+// The window's own commands (minimize, close, help, about picture), its key-up handler under key
+// preview, and the shortcut keys of the picture buttons.
+void connectFrameCommands(MainWindow& window);
+
+// The help rule: opens the help document in the help viewer, without waiting.
+void openHelp();
+
+} // namespace orvo::windows
