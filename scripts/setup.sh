@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  xvfb xauth fonts-taml-tamu fonts-liberation2 fonts-dejavu-core
+  xvfb xauth fonts-taml-tamu fonts-liberation2 fonts-dejavu-core python3-fonttools
   wordnet-base hunspell-en-us
 )
 
