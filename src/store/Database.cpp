@@ -337,6 +337,8 @@ Database Database::open(const QString& path, bool exclusive, bool readOnly, cons
     sqlite3_extended_result_codes(connection->db, 1);
     sqlite3_busy_timeout(connection->db, 1000);
     registerFunctions(connection->db);
+    // The entry-text search reads every row; mapping the file saves copying each page from the OS.
+    connection->run("PRAGMA mmap_size = 268435456");
     if (exclusive) {
         // The lock is taken now and kept until the connection closes.
         connection->run("PRAGMA locking_mode = EXCLUSIVE");

@@ -1,5 +1,6 @@
 #include "store/JetPattern.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvo::store {
@@ -81,6 +82,19 @@ JetPattern::JetPattern(QStringView pattern)
                 ranges_.push_back({lo, hi, jetFold(lo), jetFold(hi)});
             }
             set.rangeCount = int(ranges_.size()) - set.firstRange;
+            SetBits bits;
+            for (int c = 0; c < 0x100; ++c) {
+                const char16_t folded = jetFold(char16_t(c));
+                for (int r = set.firstRange; r < int(ranges_.size()); ++r) {
+                    const Range& range = ranges_[r];
+                    if (c >= range.lo && c <= range.hi)
+                        bits.exact[c >> 6] |= quint64(1) << (c & 63);
+                    if ((c >= range.lo && c <= range.hi) || (folded >= range.foldedLo && folded <= range.foldedHi))
+                        bits.folded[c >> 6] |= quint64(1) << (c & 63);
+                }
+            }
+            set.bits = int(setBits_.size());
+            setBits_.push_back(bits);
             // "[]" stands for no character at all, so it adds no token.
             if (set.rangeCount > 0 || set.negated)
                 tokens_.push_back(set);
@@ -92,6 +106,18 @@ JetPattern::JetPattern(QStringView pattern)
             break;
         }
     }
+    std::u16string current;
+    for (size_t t = 0; t <= tokens_.size(); ++t) {
+        if (t < tokens_.size() && tokens_[t].kind == Kind::Literal) {
+            current.push_back(tokens_[t].ch);
+        } else {
+            if (current.size() > run_.size())
+                run_ = current;
+            current.clear();
+        }
+    }
+    for (char16_t c : run_)
+        foldedRun_.push_back(jetFold(c));
 }
 
 bool JetPattern::tokenMatches(const Token& token, char16_t c, Qt::CaseSensitivity cs) const
@@ -103,25 +129,62 @@ bool JetPattern::tokenMatches(const Token& token, char16_t c, Qt::CaseSensitivit
         return isDigit(c);
     case Kind::Literal:
         return cs == Qt::CaseSensitive ? c == token.ch : jetFold(c) == token.folded;
-    case Kind::Set: {
-        const char16_t folded = jetFold(c);
-        bool in = false;
-        for (int r = token.firstRange, end = token.firstRange + token.rangeCount; r < end && !in; ++r) {
-            const Range& range = ranges_[r];
-            in = (c >= range.lo && c <= range.hi)
-                 || (cs == Qt::CaseInsensitive && folded >= range.foldedLo && folded <= range.foldedHi);
-        }
-        return in != token.negated;
-    }
+    case Kind::Set:
+        return setContains(token, c, cs) != token.negated;
     case Kind::Star:
         break;
     }
     return false;
 }
 
+bool JetPattern::setContains(const Token& token, char16_t c, Qt::CaseSensitivity cs) const
+{
+    if (c < 0x100) {
+        const SetBits& bits = setBits_[token.bits];
+        const quint64* words = cs == Qt::CaseSensitive ? bits.exact : bits.folded;
+        return (words[c >> 6] >> (c & 63)) & 1;
+    }
+    const char16_t folded = jetFold(c);
+    for (int r = token.firstRange, end = token.firstRange + token.rangeCount; r < end; ++r) {
+        const Range& range = ranges_[r];
+        if ((c >= range.lo && c <= range.hi)
+            || (cs == Qt::CaseInsensitive && folded >= range.foldedLo && folded <= range.foldedHi))
+            return true;
+    }
+    return false;
+}
+
+bool JetPattern::mayMatch(QStringView text, Qt::CaseSensitivity cs) const
+{
+    const size_t k = run_.size();
+    if (k == 0)
+        return true;
+    if (size_t(text.size()) < k)
+        return false;
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* last = s + (text.size() - qsizetype(k));
+    if (cs == Qt::CaseSensitive) {
+        for (; s <= last; ++s) {
+            if (*s == run_[0] && std::equal(run_.begin() + 1, run_.end(), s + 1))
+                return true;
+        }
+        return false;
+    }
+    for (; s <= last; ++s) {
+        if (jetFold(*s) != foldedRun_[0])
+            continue;
+        size_t j = 1;
+        while (j < k && jetFold(s[j]) == foldedRun_[j])
+            ++j;
+        if (j == k)
+            return true;
+    }
+    return false;
+}
+
 bool JetPattern::matches(QStringView text, Qt::CaseSensitivity cs) const
 {
-    if (!valid_)
+    if (!valid_ || !mayMatch(text, cs))
         return false;
     // Every token but '*' takes exactly one character, so on a mismatch it is enough to let the last
     // star take one more character and retry from there: earlier stars never need to change.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <string>
 #include <vector>
 
 namespace orvo::store {
@@ -39,13 +40,24 @@ private:
         char16_t folded = 0;   // Literal, folded
         int firstRange = 0;    // Set: ranges_[firstRange, firstRange + rangeCount)
         int rangeCount = 0;
+        int bits = -1;         // Set: index into setBits_
     };
     struct Range { char16_t lo, hi, foldedLo, foldedHi; };
+    // Membership of the characters below 0x100, per set and case mode: the entry-text search tests
+    // sets at almost every character of every entry.
+    struct SetBits { quint64 exact[4] = {}; quint64 folded[4] = {}; };
 
     bool tokenMatches(const Token& token, char16_t c, Qt::CaseSensitivity cs) const;
+    bool setContains(const Token& token, char16_t c, Qt::CaseSensitivity cs) const;
+    bool mayMatch(QStringView text, Qt::CaseSensitivity cs) const;
 
     std::vector<Token> tokens_;
     std::vector<Range> ranges_;
+    std::vector<SetBits> setBits_;
+    // The longest run of plain characters: no text without it can match, and looking for it first is
+    // far cheaper than matching.
+    std::u16string run_;
+    std::u16string foldedRun_;
     bool valid_ = true;
 };
 

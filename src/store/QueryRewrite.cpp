@@ -173,6 +173,7 @@ RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool
     out.params = params;
     qsizetype param = 0;
     qsizetype inserted = 0;
+    bool scanningLike = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].type == TokenType::Param) {
             ++param;
@@ -189,18 +190,18 @@ RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool
         const bool afterOk = after == tokens.size() || isWord(after, u"or") || isWord(after, u"and")
                              || isWord(after, u"order") || isWord(after, u"group") || isWord(after, u"limit")
                              || isPunct(after, u")") || isPunct(after, u";");
-        if (!columnOk || !beforeOk || !afterOk || isWord(column, u"not"))
+        if (!columnOk || !beforeOk || !afterOk || isWord(column, u"not")) {
+            scanningLike = true;
             continue;
+        }
         const QVariant& value = params[param];
-        if (value.typeId() != QMetaType::QString)
+        const QString prefix = value.typeId() == QMetaType::QString ? JetPattern(value.toString()).literalPrefix()
+                                                                     : QString();
+        const QString high = prefix.isEmpty() ? QString() : upperBound(prefix);
+        if (high.isEmpty()) {
+            scanningLike = true;
             continue;
-        const JetPattern pattern(value.toString());
-        const QString prefix = pattern.literalPrefix();
-        if (prefix.isEmpty())
-            continue;
-        const QString high = upperBound(prefix);
-        if (high.isEmpty())
-            continue;
+        }
         const QString col = text(column).toString();
         edits.push_back({tokens[column].start, tokens[i + 1].start + 1 - tokens[column].start,
                          QStringLiteral("(%1 >= ? COLLATE JETNOCASE AND %1 < ? COLLATE JETNOCASE AND %1 LIKE ?)")
@@ -209,6 +210,14 @@ RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool
         out.params.insert(param + inserted, prefix);
         inserted += 2;
     }
+
+    // A like that must read every row: with "ORDER BY col" SQLite would walk col's index and fetch
+    // each row out of order, three times slower than reading the table and sorting what matched.
+    // "+col" keeps the order (and the column's collation) but takes the index out of the choice.
+    const size_t n = tokens.size();
+    if (scanningLike && n >= 3 && isWord(n - 3, u"order") && isWord(n - 2, u"by")
+        && (tokens[n - 1].type == TokenType::Word || tokens[n - 1].type == TokenType::Quoted))
+        edits.push_back({tokens[n - 1].start, 0, QStringLiteral("+")});
 
     out.sql = sql;
     for (auto it = edits.rbegin(); it != edits.rend(); ++it) // edits are in text order

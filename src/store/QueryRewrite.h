@@ -18,6 +18,8 @@ struct RewrittenQuery {
 // - "col LIKE ?" with a bound pattern that starts with literal characters becomes
 //   "(col >= ? COLLATE JETNOCASE AND col < ? COLLATE JETNOCASE AND col LIKE ?)": the same rows, but
 //   SQLite can answer the range from an index on col.
+// - A query with a like that has to read every row and a final "ORDER BY col" gets "ORDER BY +col",
+//   which sorts the matches instead of walking col's index.
 // - With wantRowid, a plain "SELECT list FROM table [WHERE ...] [ORDER BY ...]" without aggregates
 //   gets "_rowid_" as its first column, so that the recordset can write the current row back.
 // Throws StoreError 3075 for placeholders other than plain '?' and 3061 when the values do not match

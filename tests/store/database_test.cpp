@@ -43,6 +43,7 @@ protected:
         writer.addWord(QStringLiteral("bank10"), QStringLiteral("not a homonym"), 6);
         writer.addWord(QStringLiteral("\xC9t\xE9"), QStringLiteral("summer"), 7);
         writer.addWord(ansiString({0xDE, 0x41, 0xE8}), ansiString({0xAA, 0xEA, 0xA3}), 8);
+        writer.addWord(QStringLiteral("apple"), QStringLiteral("a fruit"), 9);
         writer.addSubWord(QStringLiteral("banks"), QStringLiteral("banks"), QStringLiteral("bank1"));
         writer.addSubWord(QStringLiteral("river bank"), QStringLiteral("river bank"), QStringLiteral("bank1"));
         writer.addSound(QStringLiteral("bank"), QStringLiteral("b12"));
@@ -87,6 +88,9 @@ TEST_F(DatabaseTest, WordSearchFindsHeadwordAndHomonymsIgnoringCase)
               QStringList({"bank1"}));
     EXPECT_EQ(column("SELECT Word FROM Words WHERE Content like ? ORDER BY WordID", {QStringLiteral("*money*")}, "word"),
               QStringList({"bank2", "bankrupt"}));
+    // Ordered without regard to case, as '=' compares.
+    EXPECT_EQ(column("SELECT Word FROM Words where Content like ? order by Word", {QStringLiteral("*a*")}, "word"),
+              QStringList({"apple", "Bank", "bank1", "bank10"}));
 }
 
 TEST_F(DatabaseTest, BoundValuesAreOnlyValues)
@@ -99,7 +103,7 @@ TEST_F(DatabaseTest, BoundValuesAreOnlyValues)
     }
     // An unclosed bracket in a pattern matches nothing (also through the index range).
     EXPECT_TRUE(column(kWordSearch, {QStringLiteral("bank[1-9"), QStringLiteral("x")}, "word").isEmpty());
-    EXPECT_EQ(column("select count(*) from Words", {}, "count(*)"), QStringList({"8"}));
+    EXPECT_EQ(column("select count(*) from Words", {}, "count(*)"), QStringList({"9"}));
 }
 
 TEST_F(DatabaseTest, RecordsetPositionsAndFields)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "store/builder/AffixRules.h"
+#include "store/builder/DictionaryPlan.h"
+
+#include <QString>
+#include <QStringList>
+
+// The builder's other text sources: the Tamil glossary, the inflections of a hunspell dictionary, and the
+// fixture format used for the test dictionary.
+namespace orvo::store::builder {
+
+// Glossary (UTF-8 TSV): `english<TAB>pos<TAB>tamil1, tamil2` with pos n/v/a/r; "#" starts a comment line.
+struct GlossaryLine {
+    QString english;
+    PartOfSpeech pos = PartOfSpeech::Noun;
+    QStringList tamil; // Unicode
+};
+struct GlossaryFile {
+    QList<GlossaryLine> lines;
+    QStringList problems; // "name:line: reason" for lines that were skipped
+};
+GlossaryFile parseGlossary(const QString& text, const QString& name);
+
+// The inflections the suffix flags of a hunspell dictionary give, with the parts of speech they belong
+// to: S plural or third person (noun, verb), D past (verb), G present participle (verb), R and T
+// comparative and superlative (adjective, adverb). Other flags make new words, not forms.
+QList<InflectedForm> hunspellInflections(const AffixRules& rules, const QList<DicEntry>& stems);
+
+// The fixture source: a small dictionary written by hand, line by line ("#" starts a comment):
+//   entry <headword>                 a new entry, headword as shown
+//   pos <n|v|a|r>                    its part of speech (noun when absent)
+//   sense <definition>               a new sense
+//   example <text>                   an example of the last sense
+//   synonyms <word>, <word>          synonyms of the last sense
+//   tamil <word>, <word>             Unicode Tamil equivalents of the entry (go through the glossary path)
+//   raw <headword> | <pos>           an entry whose content is given as it is stored
+//   content <text>                   one line of the raw content (lines are joined with a line break;
+//                                    characters must exist in Windows-1252, e.g. Ò Ó for quotes)
+//   form <form> | <lemma> | <pos...> an inflected form of the lemma's rows of those parts of speech
+//   subword <SubWord> | <Word> | <HWord>   a SubWords row stored as written
+struct FixtureSource {
+    QList<SourceEntry> entries;
+    QList<GlossaryLine> tamil;
+    QList<InflectedForm> forms;
+    QList<SubWordRow> subWords;
+};
+// Throws std::runtime_error with the line number on a line it cannot read.
+FixtureSource parseFixture(const QString& text);
+
+} // namespace orvo::store::builder
