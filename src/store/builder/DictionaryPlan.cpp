@@ -330,7 +330,8 @@ Plan DictionaryPlan::build() const
             continue;
         ++s.glossaryUnmatched;
         if (s.glossaryUnmatchedSample.size() < 20)
-            s.glossaryUnmatchedSample.append(QString(key).replace(u'\t', u'/'));
+            s.glossaryUnmatchedSample.append(key.section(u'\t', 0, 0) + u'/'
+                                             + QChar(u"nvar"[key.section(u'\t', 1).toInt()]));
     }
 
     // Phrases take the forms of their head word: the last word of a noun phrase (ice creams), the first

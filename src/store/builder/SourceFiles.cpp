@@ -1,6 +1,7 @@
 #include "store/builder/SourceFiles.h"
 
 #include "platform/Ansi.h"
+#include "tamil/TamConverter.h"
 
 #include <stdexcept>
 
@@ -132,13 +133,14 @@ FixtureSource parseFixture(const QString& text)
             if (keyword == u"content") {
                 if (!raw)
                     fail(number, QStringLiteral("content outside a raw entry"));
-                for (QChar c : rest)
+                const QString stored = tamil::unicodeToTam(rest);
+                for (QChar c : stored)
                     if (platform::ansiByte(c) < 0)
                         fail(number, QStringLiteral("character U+%1 has no Windows-1252 byte")
                                          .arg(c.unicode(), 4, 16, QChar(u'0')));
                 if (!entry->rawContent.isEmpty())
                     entry->rawContent += u'\n';
-                entry->rawContent += rest;
+                entry->rawContent += stored;
             } else if (raw) {
                 fail(number, QStringLiteral("'%1' inside a raw entry").arg(keyword));
             } else if (keyword == u"pos") {

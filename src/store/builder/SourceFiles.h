@@ -36,7 +36,8 @@ QList<InflectedForm> hunspellInflections(const AffixRules& rules, const QList<Di
 //   tamil <word>, <word>             Unicode Tamil equivalents of the entry (go through the glossary path)
 //   raw <headword> | <pos>           an entry whose content is given as it is stored
 //   content <text>                   one line of the raw content (lines are joined with a line break;
-//                                    characters must exist in Windows-1252, e.g. Ò Ó for quotes)
+//                                    Unicode Tamil is stored TAM-encoded, every other character must
+//                                    exist in Windows-1252, e.g. Ò Ó for the stored quote codes)
 //   form <form> | <lemma> | <pos...> an inflected form of the lemma's rows of those parts of speech
 //   subword <SubWord> | <Word> | <HWord>   a SubWords row stored as written
 struct FixtureSource {

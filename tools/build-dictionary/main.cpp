@@ -1,0 +1,164 @@
+// build-dictionary: makes the dictionary file from WordNet, a hunspell dictionary and the Tamil glossary,
+// or the test dictionary from a fixture source.
+//
+//   build-dictionary --out FILE --wordnet DIR --hunspell PREFIX --glossary DIR
+//   build-dictionary --out FILE --fixture FILE
+//
+// The file is written beside FILE and renamed over it only when complete. Exit code 0 on success, 1 on
+// any failure (unreadable source, a row the program could not open, a store error), 2 on bad usage.
+#include "platform/Settings.h"
+#include "store/DictionaryWriter.h"
+#include "store/StoreError.h"
+#include "store/builder/AffixRules.h"
+#include "store/builder/DictionaryPlan.h"
+#include "store/builder/SourceFiles.h"
+#include "store/builder/WordNetSource.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <stdexcept>
+
+using namespace orvo::store::builder;
+
+namespace {
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void print(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void addGlossary(DictionaryPlan& plan, const QList<GlossaryLine>& lines)
+{
+    for (const GlossaryLine& line : lines)
+        plan.addTamil(line.english, line.pos, line.tamil);
+}
+
+int usage()
+{
+    std::fputs("usage: build-dictionary --out FILE --wordnet DIR --hunspell PREFIX --glossary DIR\n"
+               "       build-dictionary --out FILE --fixture FILE\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString out, wordnet, hunspell, glossary, fixture;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (i + 1 >= args.size())
+            return usage();
+        const QString value = args[++i];
+        if (a == u"--out")
+            out = value;
+        else if (a == u"--wordnet")
+            wordnet = value;
+        else if (a == u"--hunspell")
+            hunspell = value;
+        else if (a == u"--glossary")
+            glossary = value;
+        else if (a == u"--fixture")
+            fixture = value;
+        else
+            return usage();
+    }
+    const bool full = !wordnet.isEmpty() && !hunspell.isEmpty() && !glossary.isEmpty();
+    if (out.isEmpty() || full == !fixture.isEmpty())
+        return usage();
+
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        DictionaryPlan plan;
+        if (full) {
+            const WordNetData data = readWordNet(wordnet);
+            for (const SourceEntry& e : data.entries)
+                plan.addEntry(e);
+            for (const InflectedForm& f : data.exceptions)
+                plan.addForm(f);
+            const AffixRules rules = AffixRules::parse(readText(hunspell + QStringLiteral(".aff")));
+            const QList<InflectedForm> inflections =
+                hunspellInflections(rules, parseDic(readText(hunspell + QStringLiteral(".dic"))));
+            for (const InflectedForm& f : inflections)
+                plan.addForm(f);
+            print(QStringLiteral("sources: %1 WordNet entries, %2 exception forms, %3 hunspell forms (%4 suffix rules)")
+                      .arg(data.entries.size()).arg(data.exceptions.size()).arg(inflections.size())
+                      .arg(rules.ruleCount()));
+            const QStringList files = QDir(glossary).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+            int lines = 0;
+            for (const QString& name : files) {
+                const GlossaryFile g = parseGlossary(readText(QDir(glossary).filePath(name)), name);
+                for (const QString& problem : g.problems)
+                    print(QStringLiteral("glossary: skipped %1").arg(problem));
+                lines += int(g.lines.size());
+                addGlossary(plan, g.lines);
+            }
+            print(QStringLiteral("glossary: %1 files, %2 lines").arg(files.size()).arg(lines));
+        } else {
+            const FixtureSource source = parseFixture(readText(fixture));
+            for (const SourceEntry& e : source.entries)
+                plan.addEntry(e);
+            addGlossary(plan, source.tamil);
+            for (const InflectedForm& f : source.forms)
+                plan.addForm(f);
+            for (const SubWordRow& row : source.subWords)
+                plan.addRawSubWord(row);
+        }
+
+        const Plan result = plan.build();
+        const PlanSummary& s = result.summary;
+        print(QStringLiteral("Words: %1 rows from %2 entries (%3 merged with a same-form entry, %4 without a "
+                             "lookup form dropped); %5 numbered homonym rows, %6 of them for forms ending in a digit; "
+                             "longest content %7 characters")
+                  .arg(result.words.size()).arg(s.sourceEntries).arg(s.mergedEntries).arg(s.droppedEntries)
+                  .arg(s.homonymRows).arg(s.digitFormRows).arg(s.longestContent));
+        print(QStringLiteral("Tamil: %1 rows carry Tamil; glossary pairs %2, without a headword %3")
+                  .arg(s.tamilRows).arg(s.glossaryEntries).arg(s.glossaryUnmatched));
+        if (!s.glossaryUnmatchedSample.isEmpty())
+            print(QStringLiteral("  unmatched: ") + s.glossaryUnmatchedSample.join(QStringLiteral(", ")));
+        print(QStringLiteral("SubWords: %1 rows; forms given %2, lemma not a headword %3, other part of speech %4, "
+                             "same as headword %5, phrase forms %6; %7 subwords lead to more than one headword")
+                  .arg(result.subWords.size()).arg(s.formsGiven).arg(s.formsWithoutLemma).arg(s.formsOtherPos)
+                  .arg(s.formsSameAsHeadword).arg(s.phraseForms).arg(s.ambiguousForms));
+        if (s.brokenRows > 0) {
+            print(QStringLiteral("error: %1 SubWords rows open no entry: %2")
+                      .arg(s.brokenRows).arg(s.brokenSample.join(QStringLiteral(", "))));
+            return 1;
+        }
+
+        QDir().mkpath(QFileInfo(out).absolutePath());
+        orvo::store::DictionaryWriter writer(out, orvo::platform::databasePassword());
+        for (const WordRow& row : result.words)
+            writer.addWord(row.word, row.content, row.wordId);
+        for (const SubWordRow& row : result.subWords)
+            writer.addSubWord(row.subWord, row.word, row.hWord);
+        writer.setOptions(QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("P"));
+        writer.finish();
+        print(QStringLiteral("wrote %1 (sound: 0 rows, Options: 1 row) in %2 s")
+                  .arg(out).arg(double(timer.elapsed()) / 1000.0, 0, 'f', 1));
+    } catch (const orvo::store::StoreError& e) {
+        std::fprintf(stderr, "build-dictionary: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "build-dictionary: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
