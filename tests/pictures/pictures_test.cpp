@@ -94,7 +94,7 @@ TEST(Pictures, DocumentsCarryTheirTamilAsGlyphCodes)
     };
     const Case cases[] = {
         // பெயர்ச்சொல் (noun)
-        {"Abbr1.txt", "adjective", orvo::platform::ansiString({0xAA, 0xF0, 0xF2, 0x98, 0x84, 0xEA, 0xA3, 0x99})},
+        {"Abbr1.txt", "adjective", orvo::platform::ansiString({0xAA, 0xF0, 0xF2, 0x98, 0x84, 0xAA, 0xEA, 0xA3, 0x99})},
         // கா, typed h q
         {"Dictionary.hlp", "Tamil99", orvo::platform::ansiString({0xE8, 0xA3})},
     };

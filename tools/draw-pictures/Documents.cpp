@@ -109,15 +109,26 @@ void writeHelp(const QString& dataDir, const QString& outputPath)
 {
     QString html = readText(dataDir + QStringLiteral("/help/Dictionary.html"));
 
+    // The keys in a grid of six to a row, in the order of the table (vowels, consonants, the pulli);
+    // notes go under the grid.
+    constexpr int kPerRow = 6;
     QString table = QStringLiteral(
         "<p><b>The Tamil99 keys</b></p>\n"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-color: #8cb4e6;\">\n");
-    table += QStringLiteral("<tr style=\"%1\"><th>Key</th><th>Types</th><th></th></tr>\n").arg(QLatin1String(kHeaderStyle));
-    for (const QStringList& row : readTable(dataDir + QStringLiteral("/help/tamil99.tsv"), 2)) {
-        table += QStringLiteral("<tr><td align=\"center\"><b>%1</b></td><td align=\"center\">%2</td><td>%3</td></tr>\n")
-                     .arg(escaped(row[0]), tamSpan(row[1], 14), row.size() > 2 ? escaped(row[2]) : QString());
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-color: #8cb4e6;\">\n");
+    QString notes;
+    const QList<QStringList> keys = readTable(dataDir + QStringLiteral("/help/tamil99.tsv"), 2);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QStringList& row = keys[i];
+        if (i % kPerRow == 0)
+            table += QStringLiteral("<tr>");
+        table += QStringLiteral("<td align=\"center\" width=\"60\"><b>%1</b>&nbsp;&nbsp;%2</td>")
+                     .arg(escaped(row[0]), tamSpan(row[1], 14));
+        if (i % kPerRow == kPerRow - 1 || i + 1 == keys.size())
+            table += QStringLiteral("</tr>\n");
+        if (row.size() > 2 && !row[2].isEmpty())
+            notes += QStringLiteral("<p><b>%1</b>: %2.</p>\n").arg(escaped(row[0]), escaped(row[2]));
     }
-    table += QStringLiteral("</table>\n");
+    table += QStringLiteral("</table>\n") + notes;
     const QString tableMarker = QStringLiteral("<!-- tamil99-table -->");
     if (!html.contains(tableMarker))
         throw std::runtime_error("the help source has no Tamil99 table marker");
@@ -130,7 +141,7 @@ void writeHelp(const QString& dataDir, const QString& outputPath)
     for (QRegularExpressionMatchIterator it = marker.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         filled += html.mid(from, match.capturedStart() - from);
-        filled += tamSpan(match.captured(1), 12);
+        filled += tamSpan(match.captured(1), 13);
         from = match.capturedEnd();
     }
     filled += html.mid(from);
