@@ -108,9 +108,13 @@ QStringList tokens(const QString& headword)
 QString buildContent(const QStringList& headwords, PartOfSpeech pos, const QList<Sense>& senses,
                      const QStringList& tamTamil)
 {
-    // Every line begins right after a tag and every segment ends in a space, ";", "," or ".", so each
-    // word of the text has one of the characters that whole-word matching asks for on both sides.
-    QString c = QStringLiteral("<HEB>") + segmentText(headwords.join(QStringLiteral(", "))) + QStringLiteral("<I> (") + partOfSpeechName(pos) + u')';
+    // Every line begins right after a tag and segments end in a space, ";", "," or ".", so the words of
+    // the text have on both sides one of the characters that whole-word matching asks for (except the
+    // first and last word of a quoted example, which touch the quotes).
+    // The headword ends with a comma: whole-word matching finds it in its own entry, and the renderer
+    // still takes it as the headword (it compares it with the searched word without that comma).
+    QString c = QStringLiteral("<HEB>") + segmentText(headwords.join(QStringLiteral(", "))) + QStringLiteral(",<I>(")
+                + partOfSpeechName(pos) + u')';
     if (!tamTamil.isEmpty())
         c += QStringLiteral("<T> ") + tamTamil.join(QStringLiteral(", ")) + u' ';
     int number = 0;

@@ -1,0 +1,340 @@
+#include "store/JetPattern.h"
+#include "store/builder/AffixRules.h"
+#include "store/builder/DictionaryPlan.h"
+#include "store/builder/Road.h"
+#include "store/builder/SourceFiles.h"
+#include "store/builder/WordNetSource.h"
+#include "tamil/TamConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+using namespace orvo::store::builder;
+using orvo::store::JetPattern;
+using P = PartOfSpeech;
+
+namespace {
+
+SourceEntry entry(const QString& headword, P pos, const QString& definition = QStringLiteral("a sense"))
+{
+    return {headword, pos, {{{}, definition, {}, {}}}, {}};
+}
+
+QStringList words(const Plan& plan)
+{
+    QStringList out;
+    for (const WordRow& row : plan.words)
+        out.append(row.word);
+    return out;
+}
+
+QString contentOf(const Plan& plan, const QString& word)
+{
+    for (const WordRow& row : plan.words)
+        if (row.word == word)
+            return row.content;
+    return {};
+}
+
+QList<SubWordRow> subWordsOf(const Plan& plan, const QString& subWord)
+{
+    QList<SubWordRow> out;
+    for (const SubWordRow& row : plan.subWords)
+        if (row.subWord == subWord)
+            out.append(row);
+    return out;
+}
+
+// The rows the word search lists for a typed text: word like key[1-9] or word = key, in WordID order.
+QStringList searched(const Plan& plan, const QString& typed)
+{
+    const QString key = stripSeparators(typed);
+    QStringList out;
+    for (const WordRow& row : plan.words)
+        if (JetPattern::like(row.word, key + QStringLiteral("[1-9]")) || row.word.compare(key, Qt::CaseInsensitive) == 0)
+            out.append(row.word);
+    return out;
+}
+
+// The segments of a content: (tag, text) pairs.
+QList<QPair<QString, QString>> segments(const QString& content)
+{
+    QList<QPair<QString, QString>> out;
+    qsizetype at = content.indexOf(u'<');
+    while (at >= 0) {
+        const qsizetype close = content.indexOf(u'>', at);
+        const qsizetype next = content.indexOf(u'<', close);
+        out.append({content.mid(at + 1, close - at - 1),
+                    content.mid(close + 1, next < 0 ? -1 : next - close - 1)});
+        at = next;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(BuilderRoad, KeysListTextsAndOpenKeys)
+{
+    EXPECT_EQ(stripSeparators(QStringLiteral("o'clock, etc.")), QStringLiteral("oclocketc."));
+    EXPECT_EQ(stripSeparators(QStringLiteral("a_b-c d;e") + QChar(0x2014) + u'f'), QStringLiteral("abcdef"));
+    EXPECT_EQ(lookupForm(QStringLiteral("Ice-Cream")), QStringLiteral("icecream"));
+
+    const struct {
+        const char* stored;
+        const char* list;
+        const char* open;
+    } cases[] = {
+        {"bank", "bank", "bank"},
+        {"bank2", "bank(2)", "bank2"},
+        {"co21", "co2(1)", "co21"},
+        {"bank10", "bank1(0)", "bank1(0)"}, // (0) is no homonym: it opens nothing
+        {" run2 ", "run(2)", "run2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(listText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.list)) << c.stored;
+        EXPECT_EQ(openKey(listText(QString::fromLatin1(c.stored))), QString::fromLatin1(c.open)) << c.stored;
+    }
+}
+
+TEST(BuilderAffix, SuffixRulesFollowStripAndCondition)
+{
+    // The inflection groups of en_US.aff.
+    const AffixRules rules = AffixRules::parse(QStringLiteral(
+        "SET UTF-8\nPFX A Y 1\nPFX A   0     re         .\n"
+        "SFX G Y 2\nSFX G   e     ing        e\nSFX G   0     ing        [^e]\n"
+        "SFX D Y 4\nSFX D   0     d          e\nSFX D   y     ied        [^aeiou]y\n"
+        "SFX D   0     ed         [^ey]\nSFX D   0     ed         [aeiou]y\n"
+        "SFX T N 4\nSFX T   0     st         e\nSFX T   y     iest       [^aeiou]y\n"
+        "SFX T   0     est        [aeiou]y\nSFX T   0     est        [^ey]\n"
+        "SFX S Y 4\nSFX S   y     ies        [^aeiou]y\nSFX S   0     s          [aeiou]y\n"
+        "SFX S   0     es         [sxzh]\nSFX S   0     s          [^sxzhy]\n"
+        "SFX X Y 1\nSFX X   0\n"));
+    EXPECT_EQ(rules.ruleCount(), 14);
+    EXPECT_EQ(rules.skippedLines(), 1);
+
+    const struct {
+        const char* stem;
+        const char* flags;
+        QStringList forms;
+    } cases[] = {
+        {"bank", "SZGBMDR", {"banks", "banking", "banked"}},
+        {"try", "DGS", {"tried", "trying", "tries"}},
+        {"play", "DS", {"played", "plays"}},
+        {"make", "G", {"making"}},
+        {"bake", "D", {"baked"}},
+        {"box", "S", {"boxes"}},
+        {"buzz", "S", {"buzzes"}},
+        {"happy", "T", {"happiest"}},
+        {"grey", "T", {"greyest"}},
+        {"nice", "T", {"nicest"}},
+        {"do", "A", {}}, // prefixes are not expanded
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rules.expand(QString::fromLatin1(c.stem), QString::fromLatin1(c.flags), QStringLiteral("SDGT")),
+                  c.forms)
+            << c.stem;
+
+    const QList<DicEntry> dic = parseDic(QStringLiteral("3\nbank/SDG\nthe\nquick/T\tpo:adj\n"));
+    ASSERT_EQ(dic.size(), 3);
+    EXPECT_EQ(dic[0].stem, QStringLiteral("bank"));
+    EXPECT_EQ(dic[0].flags, QStringLiteral("SDG"));
+    EXPECT_EQ(dic[1].flags, QString());
+    EXPECT_EQ(dic[2].flags, QStringLiteral("T"));
+
+    // Each flag's forms belong to the parts of speech of that inflection.
+    const QList<InflectedForm> forms = hunspellInflections(rules, {dic[0], dic[2]});
+    ASSERT_EQ(forms.size(), 4);
+    EXPECT_EQ(forms[0].form, QStringLiteral("banks"));
+    EXPECT_EQ(forms[0].pos, (QList<P>{P::Noun, P::Verb}));
+    EXPECT_EQ(forms[1].form, QStringLiteral("banked"));
+    EXPECT_EQ(forms[1].pos, QList<P>{P::Verb});
+    EXPECT_EQ(forms[3].form, QStringLiteral("quickest"));
+    EXPECT_EQ(forms[3].pos, (QList<P>{P::Adjective, P::Adverb}));
+}
+
+TEST(BuilderWordNet, GlossSplitsDefinitionAndExamples)
+{
+    const Gloss g = parseGloss(QStringLiteral(
+        "a financial institution; \"he cashed a check at the bank\"; \"every right implies a responsibility; "
+        "every opportunity, an obligation\"- John D.Rockefeller Jr  "));
+    EXPECT_EQ(g.definition, QStringLiteral("a financial institution"));
+    ASSERT_EQ(g.examples.size(), 2);
+    EXPECT_EQ(g.examples[0].text, QStringLiteral("he cashed a check at the bank"));
+    EXPECT_EQ(g.examples[1].text, QStringLiteral("every right implies a responsibility; every opportunity, an obligation"));
+    EXPECT_EQ(g.examples[1].attribution, QStringLiteral("- John D.Rockefeller Jr"));
+
+    const Gloss quoted = parseGloss(QStringLiteral("significant progress (especially in the phrase \"make strides\"); \"big strides\""));
+    EXPECT_EQ(quoted.definition, QStringLiteral("significant progress (especially in the phrase \"make strides\")"));
+    ASSERT_EQ(quoted.examples.size(), 1);
+}
+
+TEST(BuilderPlan, HomonymsCollisionsAndDigitForms)
+{
+    DictionaryPlan plan;
+    plan.addEntry(entry(QStringLiteral("bank"), P::Verb));
+    plan.addEntry(entry(QStringLiteral("bank"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("ice cream"), P::Noun, QStringLiteral("frozen dessert")));
+    plan.addEntry(entry(QStringLiteral("icecream"), P::Noun, QStringLiteral("frozen dessert")));
+    plan.addEntry(entry(QStringLiteral("ice-cream"), P::Adjective));
+    plan.addEntry(entry(QStringLiteral("co"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("co"), P::Verb));
+    plan.addEntry(entry(QStringLiteral("CO2"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("vitamin B1"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("vitamin B12"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("24-hour"), P::Adjective));
+    plan.addEntry(entry(QStringLiteral("o'clock"), P::Adverb));
+    plan.addEntry(entry(QStringLiteral("--"), P::Noun)); // no lookup form at all
+    const Plan p = plan.build();
+
+    EXPECT_EQ(words(p), (QStringList{"24hour", "bank1", "bank2", "co1", "co2", "co21", "icecream1", "icecream2",
+                                     "oclock", "vitaminb11", "vitaminb121"}));
+    for (qsizetype i = 0; i < p.words.size(); ++i)
+        EXPECT_EQ(p.words[i].wordId, i + 1);
+    EXPECT_EQ(p.summary.mergedEntries, 1);
+    EXPECT_EQ(p.summary.droppedEntries, 1);
+    EXPECT_EQ(p.summary.digitFormRows, 3);
+    // Same form and part of speech: one entry naming both spellings, the sense given once.
+    EXPECT_TRUE(contentOf(p, "icecream1").startsWith(QStringLiteral("<HEB>ice cream, icecream,<I>(noun)")));
+    EXPECT_EQ(contentOf(p, "icecream1").count(QStringLiteral("frozen dessert")), 2); // no sense ids: both kept
+    EXPECT_TRUE(contentOf(p, "bank1").contains(QStringLiteral("(noun)")));
+
+    // What the word search lists for each typed text: every entry is reached, and a form ending in a
+    // digit is not listed as the homonym of the shorter word.
+    const struct {
+        const char* typed;
+        QStringList listed;
+    } searches[] = {
+        {"bank", {"bank1", "bank2"}},
+        {"ice cream", {"icecream1", "icecream2"}},
+        {"ice-cream", {"icecream1", "icecream2"}},
+        {"co", {"co1", "co2"}},
+        {"CO2", {"co2", "co21"}}, // the typed text is also the stored second homonym of co
+        {"vitamin b1", {"vitaminb11"}},
+        {"vitamin b12", {"vitaminb121"}},
+        {"24-hour", {"24hour"}},
+        {"o'clock", {"oclock"}},
+    };
+    for (const auto& s : searches)
+        EXPECT_EQ(searched(p, QString::fromLatin1(s.typed)), s.listed) << s.typed;
+    for (const WordRow& row : p.words)
+        EXPECT_EQ(openKey(listText(row.word)), row.word);
+}
+
+TEST(BuilderPlan, FormsLeadToTheRowOfTheirPartOfSpeech)
+{
+    DictionaryPlan plan;
+    plan.addEntry(entry(QStringLiteral("run"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("run"), P::Verb));
+    plan.addEntry(entry(QStringLiteral("cat"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("ice cream"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("look up"), P::Verb));
+    plan.addEntry(entry(QStringLiteral("CO2"), P::Noun));
+    plan.addForm({QStringLiteral("ran"), QStringLiteral("run"), {P::Verb}});
+    plan.addForm({QStringLiteral("runs"), QStringLiteral("run"), {P::Noun, P::Verb}});
+    plan.addForm({QStringLiteral("cats"), QStringLiteral("cat"), {P::Noun, P::Verb}});
+    plan.addForm({QStringLiteral("catted"), QStringLiteral("cat"), {P::Verb}});       // no verb cat
+    plan.addForm({QStringLiteral("dogs"), QStringLiteral("dog"), {P::Noun}});         // no headword dog
+    plan.addForm({QStringLiteral("creams"), QStringLiteral("cream"), {P::Noun}});     // for the phrase
+    plan.addForm({QStringLiteral("looked"), QStringLiteral("look"), {P::Verb}});      // for the phrase
+    plan.addForm({QStringLiteral("ice-cream"), QStringLiteral("ice cream"), {P::Noun}}); // same lookup form
+    plan.addForm({QStringLiteral("CO2s"), QStringLiteral("CO2"), {P::Noun}});
+    plan.addRawSubWord({QStringLiteral("broken"), QStringLiteral("nosuchword"), QStringLiteral("x")});
+    const Plan p = plan.build();
+
+    EXPECT_EQ(subWordsOf(p, "ran"), (QList<SubWordRow>{{"ran", "run2", "run"}}));
+    EXPECT_EQ(subWordsOf(p, "runs"), (QList<SubWordRow>{{"runs", "run1", "run"}, {"runs", "run2", "run"}}));
+    EXPECT_EQ(subWordsOf(p, "cats"), (QList<SubWordRow>{{"cats", "cat", "cat"}}));
+    EXPECT_EQ(subWordsOf(p, "icecreams"), (QList<SubWordRow>{{"icecreams", "icecream", "icecream"}}));
+    EXPECT_EQ(subWordsOf(p, "lookedup"), (QList<SubWordRow>{{"lookedup", "lookup", "lookup"}}));
+    EXPECT_EQ(subWordsOf(p, "co2s"), (QList<SubWordRow>{{"co2s", "co21", "co2"}}));
+    EXPECT_TRUE(subWordsOf(p, "catted").isEmpty());
+    EXPECT_TRUE(subWordsOf(p, "dogs").isEmpty());
+    EXPECT_TRUE(subWordsOf(p, "icecream").isEmpty());
+    EXPECT_EQ(p.summary.formsOtherPos, 1);
+    EXPECT_EQ(p.summary.formsWithoutLemma, 3); // dogs, creams, looked
+    EXPECT_EQ(p.summary.formsSameAsHeadword, 1);
+    EXPECT_EQ(p.summary.ambiguousForms, 0);
+
+    // The one row that opens nothing is found and kept out.
+    EXPECT_EQ(p.summary.brokenRows, 1);
+    EXPECT_TRUE(subWordsOf(p, "broken").isEmpty());
+    EXPECT_TRUE(brokenRoads(p.words, p.subWords).isEmpty());
+}
+
+TEST(BuilderContent, MarkupRendersAndMatchesWholeWords)
+{
+    Sense first{{}, QStringLiteral("sloping land (especially the slope beside water)"),
+                {{QStringLiteral("they pulled the canoe up on the bank"), {}}}, {}};
+    Sense second{{}, QStringLiteral("something unusual -- perhaps \"worthy\" of collecting -- or not"),
+                 {{QStringLiteral("a \"nice\" bank"), {}}, {QStringLiteral("seven kine"), QStringLiteral("- Bible")}},
+                 {QStringLiteral("depository"), QStringLiteral("banking concern")}};
+    const QStringList tam{orvo::tamil::unicodeToTam(QStringLiteral("வங்கி")),
+                          orvo::tamil::unicodeToTam(QStringLiteral("கரை"))};
+    const QString content = buildContent({QStringLiteral("bank")}, P::Noun, {first, second}, tam);
+
+    const auto segs = segments(content);
+    ASSERT_GE(segs.size(), 6);
+    EXPECT_EQ(segs[0], qMakePair(QStringLiteral("HEB"), QStringLiteral("bank,")));
+    EXPECT_EQ(segs[1], qMakePair(QStringLiteral("I"), QStringLiteral("(noun)")));
+    EXPECT_EQ(segs[2], qMakePair(QStringLiteral("T"), u' ' + tam.join(QStringLiteral(", ")) + u' '));
+    int lines = 0;
+    for (const auto& [tag, text] : segs) {
+        // A one-digit segment would not be shown; the mapped codes show only once per segment.
+        EXPECT_FALSE(text.size() == 1 && text[0].isDigit()) << text.toStdString();
+        for (char16_t code : {0xD1, 0xD2, 0xD3})
+            EXPECT_LE(text.count(QChar(code)), 1) << text.toStdString();
+        if (text.startsWith(u'\n'))
+            ++lines;
+        if (tag == u"IE") {
+            EXPECT_TRUE(text.startsWith(QChar(0xD2)) && text.contains(QChar(0xD3))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(content.contains(QStringLiteral("<EB>\n1.<E>sloping land")));
+    EXPECT_TRUE(content.contains(QStringLiteral("<E>something unusual ") + QChar(0xD1)));
+    EXPECT_TRUE(content.contains(QChar(0xD2) + QStringLiteral("seven kine") + QChar(0xD3) + QStringLiteral(" - Bible;")));
+    EXPECT_TRUE(content.endsWith(QStringLiteral(" depository, banking concern.")));
+
+    // The whole-word pattern of the extended search finds words at line starts, before punctuation
+    // and in the Tamil equivalents.
+    for (const QString& word : {QStringLiteral("sloping"), QStringLiteral("water"), QStringLiteral("something"),
+                                QStringLiteral("perhaps"), QStringLiteral("collecting"), QStringLiteral("not"),
+                                QStringLiteral("depository"), QStringLiteral("concern"), QStringLiteral("bank"),
+                                tam[0], tam[1]})
+        EXPECT_TRUE(JetPattern::like(content, QStringLiteral("*[( ),(>)]") + word + QStringLiteral("[(;),( ),(,).]*")))
+            << word.toStdString();
+    // The Tamil partial pattern finds each equivalent too.
+    for (const QString& word : tam)
+        EXPECT_TRUE(JetPattern::like(content, QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + word
+                                                  + QStringLiteral("[!(\u00A3);.]*")));
+}
+
+TEST(BuilderSources, GlossaryAndFixtureLines)
+{
+    const GlossaryFile g = parseGlossary(QStringLiteral("# english\tpos\ttamil\nbank\tn\tவங்கி, கரை\r\n\n"
+                                                        "run\tx\tஓடு\nlonely\ta\n"),
+                                         QStringLiteral("g.tsv"));
+    ASSERT_EQ(g.lines.size(), 1);
+    EXPECT_EQ(g.lines[0].tamil, (QStringList{QStringLiteral("வங்கி"), QStringLiteral("கரை")}));
+    EXPECT_EQ(g.problems, (QStringList{QStringLiteral("g.tsv:4: not english<TAB>n|v|a|r<TAB>tamil"),
+                                       QStringLiteral("g.tsv:5: not english<TAB>n|v|a|r<TAB>tamil")}));
+
+    const FixtureSource f = parseFixture(QStringLiteral(
+        "entry bank\ntamil வங்கி\npos v\nsense keep money\nexample bank it\nsynonyms deposit, save\n"
+        "raw dog | n\ncontent <HEB>dog<T> நாய்\ncontent <E>ÒhiÓ\nform banks | bank | n v\n"
+        "subword a-b | ab | ab\n"));
+    ASSERT_EQ(f.entries.size(), 2);
+    EXPECT_EQ(f.entries[0].pos, P::Verb);
+    ASSERT_EQ(f.tamil.size(), 1);
+    EXPECT_EQ(f.tamil[0].pos, P::Verb); // the entry's final part of speech
+    EXPECT_EQ(f.entries[0].senses[0].synonyms, (QStringList{"deposit", "save"}));
+    EXPECT_EQ(f.entries[1].rawContent, QStringLiteral("<HEB>dog<T> ") + orvo::tamil::unicodeToTam(QStringLiteral("நாய்"))
+                                           + QStringLiteral("\n<E>\u00D2hi\u00D3"));
+    EXPECT_EQ(f.forms[0].pos, (QList<P>{P::Noun, P::Verb}));
+    EXPECT_EQ(f.subWords[0], (SubWordRow{"a-b", "ab", "ab"}));
+
+    for (const char* bad : {"sense before entry", "entry x\nexample without sense", "entry x\npos q",
+                            "raw y | n\ncontent \u4e00", "form a | b", "entry x\nwhat now"})
+        EXPECT_THROW(parseFixture(QString::fromUtf8(bad)), std::runtime_error) << bad;
+}
