@@ -1,0 +1,218 @@
+#include "lookup/EnglishBox.h"
+
+#include "display/RichTextView.h"
+#include "lookup/NextPrevious.h"
+#include "lookup/ResultList.h"
+#include "lookup/WordSearch.h"
+#include "lookup/WordText.h"
+#include "platform/Keys.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
+#include "store/ProgramState.h"
+#include "windows/MainWindow.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace orvo::lookup {
+
+using namespace orvo::platform;
+
+namespace {
+
+bool isNavigationKey(int key)
+{
+    return key == kKeyDown || key == kKeyUp || key == kKeyPageUp || key == kKeyPageDown;
+}
+
+void showDisplay(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    if (c.rtfDisplay->isHidden()) {
+        c.rtfDisplay->show();
+        c.Image2->hide();
+    }
+}
+
+// Key down in the English box; true when the key is swallowed.
+bool englishBoxKeyDown(windows::MainWindow& window, int key, int shift)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    state.ComboKeyNavigation = isNavigationKey(key);
+    if (key == kKeyPageUp) {
+        cmdpreviousClick(window);
+        return true;
+    }
+    if (key == kKeyPageDown) {
+        cmdnextClick(window);
+        return true;
+    }
+    if (key == kKeyReturn) {
+        cboEngSearchClick(window);
+        programState().SearchInProgress = false;
+        return true;
+    }
+    if (shift == 0) {
+        c.rtfDisplay->setText(QString());
+        clearResultList(window);
+        c.lblCount->setText(QString());
+    }
+    return false;
+}
+
+void englishBoxKeyUp(windows::MainWindow& window, int key, int shift)
+{
+    if (isNavigationKey(key))
+        window.state().ComboKeyNavigation = false;
+    runShortcut(windows::ShortcutFamily::EnglishBox, key, shift, window.commands());
+}
+
+// Key events of the English box, and the focus and key events of the result list.
+class LookupEvents : public QObject {
+public:
+    explicit LookupEvents(windows::MainWindow& window)
+        : QObject(&window), window_(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const windows::MainControls& c = window_.controls();
+        const QEvent::Type type = event->type();
+        if (watched == c.lstMainWords) {
+            if (type == QEvent::FocusIn) {
+                QFont font = c.lstMainWords->font();
+                font.setBold(true);
+                c.lstMainWords->setFont(font);
+            } else if (type == QEvent::KeyRelease) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                runShortcut(windows::ShortcutFamily::ResultList, keyCode(*key), shiftState(key->modifiers()),
+                            window_.commands());
+            }
+            return false;
+        }
+        if (type == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return englishBoxKeyDown(window_, keyCode(*key), shiftState(key->modifiers()));
+        }
+        if (type == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            englishBoxKeyUp(window_, keyCode(*key), shiftState(key->modifiers()));
+        }
+        return false;
+    }
+
+private:
+    windows::MainWindow& window_;
+};
+
+// The history update of one box: the key decides whether the text is already there.
+void putOnTop(QComboBox* box, bool upperCaseKeys)
+{
+    const auto keyOf = [upperCaseKeys](const QString& text) {
+        const QString key = lookupKey(text);
+        return upperCaseKeys ? key.toUpper() : key;
+    };
+    const QString text = box->currentText();
+    const QString key = keyOf(text);
+    int same = -1;
+    for (int i = 0; i < 10 && i < box->count(); ++i) {
+        if (keyOf(box->itemText(i)) == key) {
+            same = i;
+            break;
+        }
+    }
+    // Reordering the list must not change the box's text.
+    const QSignalBlocker blocker(box);
+    if (same < 0 && box->count() == 10)
+        box->removeItem(9);
+    box->insertItem(0, text);
+    if (same >= 0)
+        box->removeItem(same + 1);
+    box->setCurrentIndex(0);
+    box->setEditText(text);
+}
+
+} // namespace
+
+void cboEngSearchClick(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    ProgramState& program = programState();
+    if (!program.SearchInProgress) {
+        showDisplay(window);
+        if (window.state().ComboKeyNavigation)
+            return;
+        cmdSearchClick(window);
+        if (window.isUnloaded())
+            return;
+    }
+    if (program.WordNotFound) {
+        program.WordNotFound = false;
+        return;
+    }
+    if (c.cboEngSearch->count() > 0) {
+        c.cboEngSearch->setCurrentIndex(0);
+        c.cboEngSearch->setEditText(c.cboEngSearch->itemText(0));
+    }
+    program.SearchInProgress = false;
+}
+
+void cmdClearClick(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    c.cboEngSearch->setEditText(QString());
+    c.cboTamilSearch->setEditText(QString());
+    c.rtfDisplay->setText(QString());
+    clearResultList(window);
+    c.lblCount->setText(QString());
+    (window.state().SearchLanguage == kEnglishBox ? c.cboEngSearch : c.cboTamilSearch)->setFocus();
+}
+
+void UpdateSearchHistory(windows::MainWindow& window)
+{
+    if (programState().WordNotFound)
+        return;
+    const windows::MainControls& c = window.controls();
+    if (c.lstMainWords->count() == 0)
+        return;
+    if (window.state().SearchLanguage == kEnglishBox)
+        putOnTop(c.cboEngSearch, true);
+    else if (window.state().SearchLanguage == kTamilBox)
+        putOnTop(c.cboTamilSearch, false);
+}
+
+void connectLookup(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    windows::Commands& commands = window.commands();
+    commands.search = [&window] { cmdSearchClick(window); };
+    commands.clear = [&window] { cmdClearClick(window); };
+    commands.focusSearchBox = [&window] {
+        const windows::MainControls& controls = window.controls();
+        (window.state().SearchLanguage == kEnglishBox ? controls.cboEngSearch : controls.cboTamilSearch)->setFocus();
+    };
+
+    QObject::connect(c.cmdSearch, &PictureButton::clicked, &window, [&window] { window.commands().search(); });
+    QObject::connect(c.cmdClear, &PictureButton::clicked, &window, [&window] { window.commands().clear(); });
+    QObject::connect(c.cmdnext, &PictureButton::clicked, &window, [&window] { cmdnextClick(window); });
+    QObject::connect(c.cmdprevious, &PictureButton::clicked, &window, [&window] { cmdpreviousClick(window); });
+
+    QObject::connect(c.cboEngSearch, &QComboBox::activated, &window, [&window] { cboEngSearchClick(window); });
+    QObject::connect(c.cboEngSearch, &QComboBox::editTextChanged, &window, [&window] {
+        if (!programState().SearchInProgress)
+            showDisplay(window);
+    });
+
+    // The box's editor has the box as its focus proxy: every key reaches the box first.
+    auto* events = new LookupEvents(window);
+    c.cboEngSearch->installEventFilter(events);
+    c.lstMainWords->installEventFilter(events);
+}
+
+} // namespace orvo::lookup

@@ -1,0 +1,93 @@
+#include "lookup/NextPrevious.h"
+
+#include "display/EntryOpening.h"
+#include "lookup/EnglishBox.h"
+#include "store/ProgramState.h"
+#include "store/StoreError.h"
+#include "windows/MainWindow.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+namespace orvo::lookup {
+
+namespace {
+
+store::Recordset headwordRows(const QString& word)
+{
+    return programState().DictionaryDb.openRecordset(QStringLiteral("Select * from words where word = ? order by word"),
+                                                     {word});
+}
+
+// The WordID of the headword the selected item stands for (its own row, or the headword a derived
+// word points to); 0 when there is none.
+qlonglong selectedWordId(const QString& key)
+{
+    QString target = key;
+    store::Recordset rows = headwordRows(key);
+    if (rows.eof()) {
+        rows.close();
+        store::Recordset derived = programState().DictionaryDb.openRecordset(
+            QStringLiteral("Select * from subwords where Hword = ?"), {key});
+        for (; !derived.eof(); derived.moveNext()) {
+            if (derived.field(QStringLiteral("Hword")).toString().toUpper() == key.toUpper()) {
+                target = derived.field(QStringLiteral("Word")).toString();
+                rows = headwordRows(target);
+                break;
+            }
+        }
+    }
+    for (; rows.isOpen() && !rows.eof(); rows.moveNext()) {
+        if (rows.field(QStringLiteral("word")).toString() == target)
+            return rows.field(QStringLiteral("wordid")).toLongLong();
+    }
+    return 0;
+}
+
+void stepHeadword(windows::MainWindow& window, int step)
+{
+    windows::MainControls& c = window.controls();
+    QListWidget* list = c.lstMainWords;
+    if (list->count() == 0)
+        return;
+    try {
+        const QListWidgetItem* selected = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
+        const QString key = display::entryKeyOf(selected ? selected->text() : QString());
+        const qlonglong n = selectedWordId(key);
+
+        QString newWord;
+        if ((step > 0 && n != 0) || (step < 0 && n >= 2)) {
+            store::Recordset row = programState().DictionaryDb.openRecordset(
+                QStringLiteral("Select * from words where WordId = ?"), {n + step});
+            newWord = row.field(QStringLiteral("word")).toString(); // past the last headword: 3021, nothing changes
+        }
+
+        if (window.commands().english)
+            window.commands().english();
+        window.state().ComboKeyNavigation = false;
+        c.cboEngSearch->setEditText(newWord);
+        cboEngSearchClick(window);
+        programState().SearchInProgress = false;
+
+        for (int i = 0; i < list->count(); ++i) {
+            if (display::entryKeyOf(list->item(i)->text()) == newWord)
+                list->setCurrentRow(i);
+        }
+    } catch (const store::StoreError&) {
+        window.unsetCursor();
+    }
+}
+
+} // namespace
+
+void cmdnextClick(windows::MainWindow& window)
+{
+    stepHeadword(window, +1);
+}
+
+void cmdpreviousClick(windows::MainWindow& window)
+{
+    stepHeadword(window, -1);
+}
+
+} // namespace orvo::lookup

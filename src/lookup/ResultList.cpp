@@ -1,0 +1,196 @@
+#include "lookup/ResultList.h"
+
+#include "platform/Ansi.h"
+#include "store/ProgramState.h"
+#include "store/StoreError.h"
+#include "windows/MainWindow.h"
+#include "windows/MessageBox.h"
+
+#include <QListWidget>
+
+namespace orvo::lookup {
+
+namespace {
+
+QString tooManyWordsMessage()
+{
+    if (!programState().tamilInterface())
+        return QStringLiteral("Too many words selected, Cannot add anymore");
+    return platform::ansiString({0x47, 0xAC, 0xF8, 0xF2, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x2C, 0x20,
+                                 0xDE, 0x51, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0xAC, 0xF7, 0x20, 0xE3, 0x9F,
+                                 0xF8, 0xBA, 0xAE, 0xF2, 0xA3, 0xB6});
+}
+
+// The capacity rule: true when the list is full, after telling the user.
+bool listIsFull(const windows::MainWindow& window)
+{
+    if (window.controls().lstMainWords->count() < kResultListCapacity)
+        return false;
+    windows::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
+    return true;
+}
+
+// Appends an item and writes its key at the same index.
+void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
+{
+    QListWidget* list = window.controls().lstMainWords;
+    list->addItem(text);
+    QStringList& keys = window.state().ResultKeys;
+    keys.resize(list->count());
+    keys.last() = key;
+}
+
+bool endsInDigit(const QString& word)
+{
+    return !word.isEmpty() && word.back() >= QLatin1Char('0') && word.back() <= QLatin1Char('9');
+}
+
+// Derived words are tested trimmed for a homonym digit but listed as stored when they have none.
+QString derivedListText(const QString& word)
+{
+    const QString trimmed = word.trimmed();
+    return endsInDigit(trimmed) ? resultListText(trimmed) : word;
+}
+
+bool listHolds(const QListWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text() == text)
+            return true;
+    }
+    return false;
+}
+
+void restorePointer(windows::MainWindow& window)
+{
+    window.unsetCursor();
+}
+
+} // namespace
+
+QString resultListText(const QString& word)
+{
+    if (!endsInDigit(word))
+        return word;
+    return word.left(word.size() - 1) + QLatin1Char('(') + word.back() + QLatin1Char(')');
+}
+
+int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QString& typed)
+{
+    WindowState& state = window.state();
+    QListWidget* list = window.controls().lstMainWords;
+    try {
+        int count = 0;
+        state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
+        store::Recordset& rows = state.ResultRecordset;
+        if (rows.eof())
+            state.NoDirectMatch = true;
+        for (; !rows.eof(); rows.moveNext()) {
+            if (listIsFull(window))
+                return 0;
+            const QString text = resultListText(rows.field(QStringLiteral("Word")).toString());
+            appendResult(window, text, text + QLatin1Char('%') + typed);
+            state.LastListedWord = text;
+            ++count;
+        }
+        if (list->count() > 0) {
+            store::Recordset derived = programState().DictionaryDb.openRecordset(
+                QStringLiteral("Select * From subwords Where HWord = ?"), {state.LastListedWord}, store::dbOpenDynaset);
+            for (; !derived.eof(); derived.moveNext()) {
+                const QString word = derived.field(QStringLiteral("Word")).toString();
+                if (listHolds(list, word))
+                    continue;
+                if (listIsFull(window))
+                    return 0;
+                appendResult(window, word, QString());
+                ++count;
+            }
+        }
+        state.ExtendedSearchActive = false;
+        return count;
+    } catch (const store::StoreError&) {
+        restorePointer(window);
+        return 0;
+    }
+}
+
+int DumpSubWords(windows::MainWindow& window, const ListQuery& query)
+{
+    WindowState& state = window.state();
+    try {
+        int count = 0;
+        store::Recordset rows = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenSnapshot);
+        for (; !rows.eof(); rows.moveNext()) {
+            if (listIsFull(window))
+                return 0;
+            const QString text = derivedListText(rows.field(QStringLiteral("SubWord")).toString());
+            appendResult(window, text, text + QLatin1Char('%') + rows.field(QStringLiteral("HWord")).toString());
+            state.LastListedWord = text;
+            RemoveDuplicateResult(window, text);
+            ++count;
+        }
+        return count;
+    } catch (const store::StoreError&) {
+        restorePointer(window);
+        return 0;
+    }
+}
+
+int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
+{
+    WindowState& state = window.state();
+    QListWidget* list = window.controls().lstMainWords;
+    try {
+        state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
+    } catch (const store::StoreError&) {
+        return 0;
+    }
+    int count = 0;
+    store::Recordset& rows = state.ResultRecordset;
+    while (true) {
+        try {
+            if (rows.eof())
+                break;
+            if (listIsFull(window))
+                return 0;
+            const QString word = rows.field(QStringLiteral("SubWord")).toString();
+            const bool numbered = endsInDigit(word.trimmed());
+            if (numbered || list->count() == 0) {
+                const QString text = derivedListText(word);
+                appendResult(window, text, text + QLatin1Char('%') + rows.field(QStringLiteral("HWord")).toString());
+                state.LastListedWord = text;
+            }
+            ++count;
+            rows.moveNext();
+        } catch (const store::StoreError&) {
+            // a row that cannot be read is skipped
+            try {
+                rows.moveNext();
+            } catch (const store::StoreError&) {
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+void RemoveDuplicateResult(windows::MainWindow& window, const QString& text)
+{
+    QListWidget* list = window.controls().lstMainWords;
+    QStringList& keys = window.state().ResultKeys;
+    for (int i = list->count() - 2; i >= 0; --i) {
+        if (list->item(i)->text() != text)
+            continue;
+        delete list->takeItem(i);
+        if (i < keys.size())
+            keys.removeAt(i);
+    }
+}
+
+void clearResultList(windows::MainWindow& window)
+{
+    window.controls().lstMainWords->clear();
+    window.state().ResultKeys.clear();
+}
+
+} // namespace orvo::lookup

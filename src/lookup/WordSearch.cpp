@@ -1,0 +1,329 @@
+#include "lookup/WordSearch.h"
+
+#include "display/RichTextView.h"
+#include "language/InterfaceSwitch.h"
+#include "lookup/EnglishBox.h"
+#include "lookup/ResultList.h"
+#include "lookup/WordText.h"
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/InstallHome.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
+#include "platform/PlainMessageBox.h"
+#include "store/ProgramState.h"
+#include "store/StoreError.h"
+#include "windows/MainWindow.h"
+#include "windows/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace orvo::lookup {
+
+using display::RichTextView;
+
+namespace {
+
+constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
+
+// The classic pattern characters of a typed word stand for themselves in the homonym pattern.
+QString likeLiteral(const QString& text)
+{
+    QString pattern;
+    pattern.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') || ch == QLatin1Char('['))
+            pattern += QLatin1Char('[') + ch + QLatin1Char(']');
+        else
+            pattern += ch;
+    }
+    return pattern;
+}
+
+int listDerivedWords(windows::MainWindow& window, const QString& subWord)
+{
+    return DumpSubWords(window, {QStringLiteral("Select SubWord,Word,HWord from SubWords Where SubWord = ?"), {subWord}});
+}
+
+// The spelling variants tried when neither the headword nor the key is a derived word.
+int listVariants(windows::MainWindow& window, const QString& typed)
+{
+    const QChar space(QLatin1Char(' '));
+    const QChar hyphen(QLatin1Char('-'));
+    QString first;
+    QChar removeInSecond;
+    if (typed.contains(space)) {
+        first = QString(typed).replace(typed.indexOf(space), 1, hyphen);
+        removeInSecond = hyphen;
+    } else if (typed.contains(hyphen)) {
+        first = QString(typed).replace(typed.indexOf(hyphen), 1, space);
+        removeInSecond = space;
+    } else {
+        window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Arrow);
+        return 0;
+    }
+    if (const int n = listDerivedWords(window, first); n > 0)
+        return n;
+    QString second = first;
+    if (const int at = second.indexOf(removeInSecond); at >= 0)
+        second.remove(at, 1);
+    return listDerivedWords(window, second);
+}
+
+void emptySearchBoxes(windows::MainWindow& window)
+{
+    window.controls().cboEngSearch->setEditText(QString());
+    window.controls().cboTamilSearch->setEditText(QString());
+}
+
+void showCount(windows::MainWindow& window, int n)
+{
+    QLabel* label = window.controls().lblCount;
+    label->setText(matchCountCaption(n));
+    if (n <= 0)
+        return;
+    if (programState().tamilInterface())
+        label->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), 11));
+    else
+        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
+    label->adjustSize();
+    label->show();
+}
+
+// A search that listed nothing: the cancelled note, the one automatic extended search, or not found.
+void reportEmptyResult(windows::MainWindow& window, const QString& typed)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    ProgramState& program = programState();
+    RichTextView* display = c.rtfDisplay;
+    display->setSelFontName(QStringLiteral("MS Sans Serif"));
+    display->setSelBold(false);
+    display->setSelItalic(false);
+    display->setSelColor(0);
+
+    const bool english = !program.tamilInterface();
+    if (english) {
+        display->setSelFontName(QStringLiteral("MS Sans Serif"));
+        display->setSelFontSize(10);
+        display->setSelBold(true);
+        display->setSelColor(kNotFoundColour);
+    }
+    if (state.SearchCancelled) {
+        if (english)
+            display->setText(QStringLiteral("Search Cancelled ."));
+    } else if (state.SearchLanguage != kEnglishBox || state.ExtendedTried || !window.commands().extended) {
+        windows::ShowMessage(wordNotFoundMessage(), 0, QString());
+        program.SearchInProgress = false;
+        if (english)
+            program.WordNotFound = true;
+        emptySearchBoxes(window);
+    } else {
+        state.ExtendedTried = true;
+        c.cboEngSearch->setEditText(typed);
+        startExtendedSearchFallback(window);
+    }
+    display->setEnabled(true);
+}
+
+void showAbbreviations(windows::MainWindow& window)
+{
+    RichTextView* display = window.controls().rtfDisplay;
+    display->setMousePointer(RichTextView::MousePointer::Arrow);
+    const QString path =
+        platform::resolvePath(platform::InstallHome::current().programFolder(), QStringLiteral("\\Abbr1.txt"));
+    switch (display->loadFile(path)) {
+    case RichTextView::LoadResult::Loaded:
+        break;
+    case RichTextView::LoadResult::NotFound:
+        throw platform::RuntimeError(platform::kFileNotFound, QStringLiteral("File not found: ") + path);
+    case RichTextView::LoadResult::Unreadable:
+        throw platform::RuntimeError(0, QStringLiteral("Cannot read ") + path);
+    }
+    EnableCommands(window);
+    display->setEnabled(true);
+}
+
+void runSearchCommand(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    ProgramState& program = programState();
+
+    state.ExtendedTried = false;
+    c.Image2->hide();
+    c.rtfDisplay->show();
+    QApplication::processEvents();
+
+    program.WordNotFound = false;
+    DisableCommands(window);
+    program.SearchInProgress = true;
+    state.SearchCancelled = false;
+    c.lblCount->setText(QString());
+
+    if (!c.cboEngSearch->isHidden()) {
+        if (c.cboEngSearch->currentText().toLower() == QLatin1String("abbr")) {
+            showAbbreviations(window);
+            return;
+        }
+        state.SearchLanguage = kEnglishBox;
+    } else if (!c.cboTamilSearch->isHidden()) {
+        state.SearchLanguage = kTamilBox;
+    }
+
+    if (state.SearchLanguage == kTamilBox) {
+        if (window.commands().extended)
+            window.commands().extended();
+    } else if (!c.cboEngSearch->currentText().trimmed().isEmpty()) {
+        state.ExtendedSearchActive = false;
+        c.rtfDisplay->setText(QString());
+        clearResultList(window);
+        state.SearchKind = kWordSearch;
+        RunSearch(window);
+        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
+    } else {
+        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Arrow);
+        windows::ShowMessage(noWordToSearchMessage(), 64,
+                             program.tamilInterface() ? QString() : QStringLiteral("Orvo Dictionary"));
+    }
+
+    EnableCommands(window);
+    (state.SearchLanguage == kEnglishBox ? c.cboEngSearch : c.cboTamilSearch)->setFocus();
+    c.lblCount->show();
+}
+
+} // namespace
+
+QString matchCountCaption(int n)
+{
+    if (n <= 0)
+        return QString();
+    const bool tamil = programState().tamilInterface();
+    const QString phrase = n == 1 ? (tamil ? language::matchReturnedTamil() : language::matchReturnedEnglish())
+                                  : (tamil ? language::matchesReturnedTamil() : language::matchesReturnedEnglish());
+    return QString::number(n) + QLatin1Char(' ') + phrase;
+}
+
+QString noWordToSearchMessage()
+{
+    if (!programState().tamilInterface())
+        return QStringLiteral("No word to search");
+    return platform::ansiString(
+        {0xAB, 0xEE, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x99, 0x20, 0xE3, 0xB6, 0x8B, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
+}
+
+QString wordNotFoundMessage()
+{
+    if (!programState().tamilInterface())
+        return QStringLiteral("Word Not Found");
+    return platform::ansiString({0xDE, 0x89, 0xEE, 0x20, 0xAA, 0xEA, 0xA3, 0x99, 0x20, 0xDC, 0xE8, 0xF3, 0xA3,
+                                 0x46, 0x4A, 0x99, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
+}
+
+bool startExtendedSearchFallback(windows::MainWindow& window)
+{
+    const auto& extended = window.commands().extended;
+    if (!extended)
+        return false;
+    extended();
+    return true;
+}
+
+void cmdSearchClick(windows::MainWindow& window)
+{
+    try {
+        runSearchCommand(window);
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
+            platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
+            programState().exitCode = 1;
+            window.unload();
+            return;
+        }
+        platform::showPlainMessage(error.description());
+        EnableCommands(window);
+    } catch (const store::StoreError& error) {
+        platform::showPlainMessage(error.description());
+        EnableCommands(window);
+    }
+}
+
+void RunSearch(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    programState().WordNotFound = false;
+    window.setCursor(Qt::WaitCursor);
+    c.CmdCancel->setCursor(Qt::ArrowCursor);
+    try {
+        QString typed = c.cboEngSearch->currentText();
+        clearResultList(window);
+        if (state.SearchLanguage == kTamilBox) {
+            c.cboEngSearch->setEditText(c.cboTamilSearch->currentText());
+            typed = c.cboEngSearch->currentText();
+        }
+        c.rtfDisplay->setText(QString());
+        state.ExactMatchSeen = false;
+
+        const QString text = c.cboEngSearch->currentText();
+        if (!text.trimmed().isEmpty()) {
+            QString word = text;
+            if (state.SearchKind == kWordSearch)
+                SearchWord(window, word);
+            if (c.lstMainWords->count() == 0)
+                reportEmptyResult(window, typed);
+            UpdateSearchHistory(window);
+            if (c.lstMainWords->count() > 0 && c.lstMainWords->currentRow() != 0)
+                c.lstMainWords->setCurrentRow(0);
+        }
+        if (state.SearchLanguage == kTamilBox)
+            c.cboEngSearch->setEditText(QString());
+    } catch (const store::StoreError&) {
+        // the search ends with what it listed
+    }
+    window.unsetCursor();
+}
+
+void SearchWord(windows::MainWindow& window, QString& text)
+{
+    WindowState& state = window.state();
+    QListWidget* list = window.controls().lstMainWords;
+    programState().WordNotFound = false;
+    state.ExtendedSearchActive = false;
+    const QString typed = text;
+
+    StripApostrophes(text);
+    text = StripSpaces(text);
+    text = StripHyphens(text);
+    text = StripUnderscores(text);
+    text = StripDashes(text);
+    text = StripSemicolons(text);
+    text = StripCommas(text);
+    const QString key = text;
+    state.SearchKey = key;
+
+    int n = DumptoResult(window,
+                         {QStringLiteral("SELECT word, content, WordID FROM Words WHERE word LIKE ? OR word = ? "
+                                         "ORDER BY WordID"),
+                          {likeLiteral(key) + QStringLiteral("[1-9]"), key}},
+                         typed);
+    if (n <= 0) {
+        n = listDerivedWords(window, key);
+        if (n <= 0)
+            n = listVariants(window, typed);
+        if (n > 0)
+            state.NoDirectMatch = false;
+        else
+            emptySearchBoxes(window);
+    }
+    if (n > 0)
+        list->setCurrentRow(0);
+    showCount(window, n);
+    state.ExtendedResults = false;
+}
+
+} // namespace orvo::lookup
