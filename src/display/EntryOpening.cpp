@@ -1,0 +1,105 @@
+#include "display/EntryOpening.h"
+
+#include "display/EntryRenderer.h"
+#include "display/RichTextView.h"
+#include "lookup/WordText.h"
+#include "store/ProgramState.h"
+#include "store/StoreError.h"
+#include "windows/MainWindow.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QListWidget>
+
+namespace orvo::display {
+
+namespace {
+
+// Remembers which item was current when a mouse button went down in the list, so that a click on the
+// item already current (which changes nothing) still opens its entry.
+class ReclickWatcher : public QObject {
+public:
+    ReclickWatcher(windows::MainWindow& window, QListWidget* list) : QObject(list), window_(window), list_(list)
+    {
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+            if (index.row() == rowAtPress_)
+                openSelectedEntry(window_);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            rowAtPress_ = list_->currentRow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    windows::MainWindow& window_;
+    QListWidget* list_;
+    int rowAtPress_ = -1;
+};
+
+} // namespace
+
+QString entryKeyOf(const QString& listText)
+{
+    QString key = lookup::lookupKey(listText);
+    const qsizetype n = key.size();
+    if (n >= 3 && key[n - 3] == u'(' && key[n - 2] >= u'1' && key[n - 2] <= u'9' && key[n - 1] == u')') {
+        key.remove(n - 1, 1);
+        key.remove(n - 3, 1);
+    }
+    return key;
+}
+
+void openSelectedEntry(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    QListWidget* list = c.lstMainWords;
+    const int index = list->currentRow();
+    if (index >= 0 && list->count() > 0) {
+        const QString listText = list->item(index)->text();
+        const QString key = entryKeyOf(listText);
+        try {
+            store::Recordset rows = programState().DictionaryDb.openRecordset(
+                QStringLiteral("select Content,WordID,word from Words where word = ?"), {key});
+            // The engine compares without regard to case; the entry is the row spelt exactly so.
+            while (!rows.eof() && rows.field(2).toString() != key)
+                rows.moveNext();
+
+            if (!c.Frame1->isHidden())
+                c.Frame1->hide();
+            if (c.rtfDisplay->isHidden())
+                c.rtfDisplay->show();
+            c.rtfDisplay->setText(QString());
+            if (rows.eof())
+                return;
+            const QString content = rows.field(0).toString(); // a null Content is an empty entry
+            window.state().SelectedResultIndex = qint16(index);
+            RenderEntry(window, content, listText);
+        } catch (const store::StoreError&) {
+            return;
+        }
+    }
+    if (window.state().SearchLanguage == kEnglishBox)
+        c.cboEngSearch->setFocus();
+    else
+        c.cboTamilSearch->setFocus();
+}
+
+void connectEntryDisplay(windows::MainWindow& window)
+{
+    QListWidget* list = window.controls().lstMainWords;
+    // Emptying the list (current row -1) opens nothing.
+    QObject::connect(list, &QListWidget::currentRowChanged, &window, [&window](int row) {
+        if (row >= 0)
+            openSelectedEntry(window);
+    });
+    new ReclickWatcher(window, list);
+}
+
+} // namespace orvo::display

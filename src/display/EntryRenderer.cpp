@@ -1,0 +1,230 @@
+#include "display/EntryRenderer.h"
+
+#include "display/RichTextView.h"
+#include "platform/Ansi.h"
+#include "platform/Fonts.h"
+#include "platform/PictureButton.h"
+#include "windows/MainWindow.h"
+
+#include <QFrame>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace orvo::display {
+
+namespace {
+
+constexpr quint32 kBlack = 0x000000;
+constexpr quint32 kBlue = 0xFF0000; // 0x00BBGGRR
+constexpr int kRaisedTwips = 80;    // an "ES" segment
+constexpr int kHomonymTwips = 50;   // the homonym number after the headword
+// The paragraph's left and right indents: a little air on both sides of the entry.
+constexpr int kLeftIndentTwips = 50;
+constexpr int kRightIndentTwips = 75;
+
+const QString kArial = QStringLiteral("Arial");
+
+// A tag's style on top of the starting style (10 pt, not bold, not italic, black). font null: the
+// font of the segment before stays.
+struct TagStyle {
+    QStringView tag;
+    const char* font;
+    double size;
+    bool bold;
+    bool italic;
+    quint32 color;
+};
+
+// "EBI", "BI" and "HEIB" are styled as the dictionary's entries were written for: italic, italic, bold.
+constexpr TagStyle kTagStyles[] = {
+    {u"E", "Arial", 10, false, false, kBlack},
+    {u"EB", "Arial", 10, true, false, kBlack},
+    {u"IE", "Arial", 10, false, true, kBlack},
+    {u"EI", "Arial", 10, false, true, kBlack},
+    {u"EBI", "Arial", 10, false, true, kBlack},
+    {u"T", platform::kTamFamily, 12, false, false, kBlack},
+    {u"TB", platform::kTamFamily, 12, true, false, kBlack},
+    {u"TI", platform::kTamFamily, 12, false, false, kBlack},
+    {u"HT", platform::kTamFamily, 12, true, false, kBlack},
+    {u"HE", "Arial", 10, true, false, kBlue},
+    {u"HEB", "Arial", 10, true, false, kBlue},
+    {u"HEIB", "Arial", 10, true, false, kBlue},
+    {u"HEBI", "Arial", 10, true, true, kBlue},
+    {u"I", nullptr, 10, false, true, kBlack},
+    {u"BI", nullptr, 10, false, true, kBlack},
+    {u"B", nullptr, 10, true, false, kBlack},
+};
+constexpr TagStyle kPlainStyle = {u"", nullptr, 10, false, false, kBlack};
+
+const TagStyle& styleOf(QStringView tag)
+{
+    for (const TagStyle& style : kTagStyles)
+        if (style.tag == tag)
+            return style;
+    return kPlainStyle;
+}
+
+bool isHeadwordTag(QStringView tag)
+{
+    return tag == u"HEB" || tag == u"HEIB" || tag == u"HEBI";
+}
+
+void setStyle(RichTextView& view, const TagStyle& style)
+{
+    if (style.font)
+        view.setSelFontName(QString::fromLatin1(style.font));
+    view.setSelFontSize(style.size);
+    view.setSelBold(style.bold);
+    view.setSelItalic(style.italic);
+    view.setSelColor(style.color);
+}
+
+// Leading and trailing blanks (spaces only) removed.
+QStringView trimSpaces(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// The first occurrence of each typographic code of English text becomes the character it stands for.
+void mapTypography(QString& segment)
+{
+    static const std::pair<unsigned char, unsigned char> kCodes[] = {
+        {0xD0, 0x2D}, {0xD1, 0x97}, {0xD4, 0x91}, {0xD5, 0x92}, {0xD2, 0x93}, {0xD3, 0x94},
+    };
+    for (const auto& [stored, shown] : kCodes) {
+        const qsizetype at = segment.indexOf(platform::ansiChar(stored));
+        if (at >= 0)
+            segment[at] = platform::ansiChar(shown);
+    }
+}
+
+// The homonym number of the headword: the first of the digits 1 to 9 found in where; the number is the
+// character of the list text at that place (where is the list text itself unless the list is empty).
+QString homonymNumber(const QString& listText, const QString& where)
+{
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const qsizetype at = where.indexOf(QLatin1Char(digit));
+        if (at >= 0)
+            return listText.mid(at, 1);
+    }
+    return {};
+}
+
+bool equalsIgnoringCase(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void writeHeadword(RichTextView& view, const QString& segment, const QString& number,
+                   HighlightWords& words)
+{
+    if (equalsIgnoringCase(segment, words.HighlightWord)
+        || (segment.endsWith(u',') && equalsIgnoringCase(QStringView(segment).chopped(1), words.HighlightWord)))
+        words.HighlightWord = QString::fromLatin1(kHighlightSentinel);
+
+    if (number.isEmpty()) {
+        if (!segment.isEmpty())
+            view.setSelText(segment);
+        return;
+    }
+    if (!segment.isEmpty())
+        view.setSelText(segment);
+    view.setSelColor(kBlack);
+    view.setSelFontName(kArial);
+    view.setSelFontSize(8);
+    view.setSelItalic(true);
+    view.setSelBold(false);
+    view.setSelCharOffset(kHomonymTwips);
+    view.setSelText(QLatin1Char(' ') + number);
+    // What follows the number up to the next tag is written like the headword.
+    view.setSelFontName(kArial);
+    view.setSelFontSize(10);
+    view.setSelItalic(false);
+    view.setSelBold(true);
+    view.setSelColor(kBlue);
+    view.setSelCharOffset(0);
+}
+
+void takeDownProgressPanel(windows::MainControls& c)
+{
+    c.prgBarWord->setValue(c.prgBarWord->maximum());
+    c.tmrProgress->stop();
+    c.tmrProgress->setInterval(0);
+    c.prgBarWord->setEnabled(false);
+    c.prgBarWord->hide();
+    c.Frame1->hide();
+    c.CmdCancel->hide();
+}
+
+} // namespace
+
+void writeSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
+                  HighlightWords& words)
+{
+    RichTextView& view = *window.controls().rtfDisplay;
+    view.setSelCharOffset(tag == u"ES" ? kRaisedTwips : 0);
+    if (segment != u"," && words.HighlightWord == QLatin1String(kHighlightSentinel))
+        view.setSelText(QLatin1Char(' ') + segment);
+    else if (!segment.isEmpty())
+        view.setSelText(segment);
+}
+
+void RenderEntry(windows::MainWindow& window, const QString& content, const QString& listText)
+{
+    windows::MainControls& c = window.controls();
+    RichTextView& view = *c.rtfDisplay;
+    HighlightWords words;
+
+    view.setText(QString());
+    // Every entry starts on the baseline: an earlier entry that ended raised must not lift this one.
+    view.setSelCharOffset(0);
+    view.setSelIndent(kLeftIndentTwips);
+    view.setSelRightIndent(kRightIndentTwips);
+
+    const bool listEmpty = c.lstMainWords->count() == 0;
+    // Positions are plain sizes: a content of any length is walked to its end.
+    qsizetype open = content.indexOf(u'<');
+    while (open >= 0) {
+        const qsizetype close = content.indexOf(u'>', open + 1);
+        if (close < 0)
+            break; // an unclosed tag ends the entry
+        const QStringView tag = QStringView(content).mid(open + 1, close - open - 1);
+        open = content.indexOf(u'<', close + 1);
+        QString segment = content.mid(close + 1, open < 0 ? -1 : open - close - 1);
+
+        setStyle(view, styleOf(tag));
+        // A lone digit is a homonym number left in the content; the list text gives the shown one.
+        if (segment.size() == 1 && segment.front() >= u'0' && segment.front() <= u'9' && tag != u"ES")
+            segment.clear();
+
+        const bool headword = isHeadwordTag(tag);
+        if (headword)
+            writeHeadword(view, segment, homonymNumber(listText, listEmpty ? segment : listText), words);
+
+        if (view.selFontName() == kArial)
+            mapTypography(segment);
+        if (segment.isEmpty()) {
+            view.setSelText(QStringLiteral(" "));
+            continue;
+        }
+        if (segment.front() == u'.')
+            segment.insert(1, QLatin1Char(' '));
+        if (!headword)
+            writeSegment(window, tag.toString(), segment, words);
+        const QStringView trimmed = trimSpaces(segment);
+        if (trimmed.endsWith(u',') || trimmed.endsWith(u';') || trimmed.endsWith(u'.'))
+            view.setSelText(QStringLiteral(" "));
+    }
+
+    if (!trimSpaces(view.text()).endsWith(u'.'))
+        view.setSelText(QStringLiteral("."));
+    view.setSelStart(0);
+    takeDownProgressPanel(c);
+}
+
+} // namespace orvo::display
