@@ -1,4 +1,5 @@
 #include "platform/InstallHome.h"
+#include "resources/Resources.h"
 #include "store/MainWindowLifecycle.h"
 #include "store/ProgramState.h"
 #include "windows/MainWindow.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 
     orvo::platform::InstallHome::setCurrent(orvo::platform::InstallHome::locate(parser.value(homeOption)));
 
+    orvo::resources::init();
     orvo::windows::MainWindow window;
     if (const int failed = orvo::store::startMainWindow(window))
         return failed;

@@ -74,10 +74,16 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createControls()
 {
     MainControls& c = controls_;
-    c.SSSplash1 = new PictureBox(QStringLiteral("SSSplash1"), this);
+    // The background picture is part of the window, compiled into the program.
+    const QPixmap background(QStringLiteral(":/bitmaps/frmDict"));
+    auto* splash = new PictureBox(QStringLiteral("SSSplash1"), this);
+    splash->setPicture(background);
+    c.SSSplash1 = splash;
     platform::setTwipsGeometry(c.SSSplash1, 0, 30, 8460, 5685);
 
-    c.Picture1 = new PictureBox(QStringLiteral("Picture1"), this);
+    auto* holder = new PictureBox(QStringLiteral("Picture1"), this);
+    holder->setPicture(background);
+    c.Picture1 = holder;
     platform::setTwipsGeometry(c.Picture1, 0, 0, 8460, 5685);
     c.Picture1->hide();
 

@@ -18,7 +18,9 @@ public:
     ~MainWindow() override;
 
     MainControls& controls() { return controls_; }
+    const MainControls& controls() const { return controls_; }
     WindowState& state() { return state_; }
+    const WindowState& state() const { return state_; }
     Commands& commands() { return commands_; }
 
     // While on, the window's own key-up handler runs before that of the control with the focus.

@@ -1,0 +1,90 @@
+#include "support/TestHome.h"
+
+#include "platform/InstallHome.h"
+#include "platform/PlainMessageBox.h"
+#include "platform/Settings.h"
+#include "store/DictionaryWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace orvo::testing {
+
+namespace {
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    if (!source.exists())
+        throw std::runtime_error("missing build output " + from.toStdString());
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files))
+        QFile::copy(entry.filePath(), to + QLatin1Char('/') + entry.fileName());
+}
+
+} // namespace
+
+TestHome::TestHome()
+    : TestHome(Options())
+{
+}
+
+TestHome::TestHome(const Options& options)
+{
+    const QString built = QStringLiteral(ORVO_BINARY_DIR "/home");
+    copyFolder(built + QStringLiteral("/Pictures"), dir_.filePath(QStringLiteral("Pictures")));
+    copyFolder(built + QStringLiteral("/windows/Fonts"), dir_.filePath(QStringLiteral("windows/Fonts")));
+    QDir().mkpath(dir_.filePath(QStringLiteral("system")));
+
+    store::DictionaryWriter writer(databasePath(), platform::databasePassword());
+    writer.addWord(QStringLiteral("bank1"), QStringLiteral("<HEB>bank<E> sloping land"), 1);
+    writer.addWord(QStringLiteral("bank2"), QStringLiteral("<HEB>bank<E> a financial institution"), 2);
+    writer.setOptions(options.language, options.sound, options.search);
+    writer.finish();
+
+    writeHistory(QStringLiteral("EnglishList"), QByteArray());
+    writeHistory(QStringLiteral("TamilList"), QByteArray());
+    platform::InstallHome::setCurrent(platform::InstallHome(dir_.path()));
+}
+
+TestHome::~TestHome()
+{
+    platform::InstallHome::setCurrent(platform::InstallHome(QStringLiteral(ORVO_BINARY_DIR "/home")));
+}
+
+QString TestHome::databasePath() const
+{
+    return dir_.filePath(QStringLiteral("system/Win2sys.dll"));
+}
+
+void TestHome::writeHistory(const QString& name, const QByteArray& bytes) const
+{
+    dir_.write(name, bytes);
+}
+
+QByteArray TestHome::readFile(const QString& name) const
+{
+    QFile file(dir_.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+void TestHome::remove(const QString& name) const
+{
+    QFile::remove(dir_.filePath(name));
+}
+
+PlainMessageRecorder::PlainMessageRecorder()
+{
+    platform::setPlainMessageHandler([this](const QString& text) { messages << text; });
+}
+
+PlainMessageRecorder::~PlainMessageRecorder()
+{
+    platform::setPlainMessageHandler({});
+}
+
+} // namespace orvo::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <QStringList>
+
+namespace orvo::testing {
+
+// An installation home in a temporary folder: the build's pictures and fonts, a small dictionary with
+// the given settings, and the two history files. It becomes the current home while it lives.
+class TestHome {
+public:
+    struct Options {
+        QString language = QStringLiteral("E");
+        QString sound = QStringLiteral("N");
+        QString search = QStringLiteral("P");
+    };
+
+    TestHome();
+    explicit TestHome(const Options& options);
+    ~TestHome();
+
+    QString path() const { return dir_.path(); }
+    QString programFile(const QString& name) const { return dir_.filePath(name); }
+    QString databasePath() const;
+
+    void writeHistory(const QString& name, const QByteArray& bytes) const;
+    QByteArray readFile(const QString& name) const;
+    void remove(const QString& name) const;
+
+private:
+    TempDir dir_;
+};
+
+// Records the plain messages shown while it lives instead of showing them.
+class PlainMessageRecorder {
+public:
+    PlainMessageRecorder();
+    ~PlainMessageRecorder();
+    QStringList messages;
+};
+
+} // namespace orvo::testing
