@@ -338,3 +338,21 @@ TEST(BuilderSources, GlossaryAndFixtureLines)
                             "raw y | n\ncontent \u4e00", "form a | b", "entry x\nwhat now"})
         EXPECT_THROW(parseFixture(QString::fromUtf8(bad)), std::runtime_error) << bad;
 }
+
+TEST(BuilderPlan, ContentWithoutWindows1252BytesIsReported)
+{
+    DictionaryPlan plan;
+    plan.addEntry(entry(QStringLiteral("bank"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("cat"), P::Noun));
+    plan.addTamil(QStringLiteral("cat"), P::Noun, {QStringLiteral("பூனை")});
+    plan.addTamil(QStringLiteral("bank"), P::Noun, {QString::fromUtf8("\u4e00")}); // no Tamil, no ANSI byte
+    plan.addTamil(QStringLiteral("dog"), P::Noun, {QStringLiteral("நாய்")});      // no such headword
+    const Plan p = plan.build();
+    EXPECT_EQ(words(p), QStringList{"cat"});
+    EXPECT_EQ(p.words[0].wordId, 1);
+    EXPECT_EQ(p.summary.unencodableRows, 1);
+    EXPECT_EQ(p.summary.tamilRows, 1);
+    EXPECT_EQ(p.summary.glossaryEntries, 3);
+    EXPECT_EQ(p.summary.glossaryUnmatched, 1);
+    EXPECT_EQ(p.summary.glossaryUnmatchedSample, QStringList{"dog/n"});
+}

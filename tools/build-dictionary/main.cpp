@@ -137,6 +137,11 @@ int main(int argc, char** argv)
                              "same as headword %5, phrase forms %6; %7 subwords lead to more than one headword")
                   .arg(result.subWords.size()).arg(s.formsGiven).arg(s.formsWithoutLemma).arg(s.formsOtherPos)
                   .arg(s.formsSameAsHeadword).arg(s.phraseForms).arg(s.ambiguousForms));
+        if (s.unencodableRows > 0) {
+            print(QStringLiteral("error: %1 entries hold characters without a Windows-1252 byte: %2")
+                      .arg(s.unencodableRows).arg(s.unencodableSample.join(QStringLiteral(", "))));
+            return 1;
+        }
         if (s.brokenRows > 0) {
             print(QStringLiteral("error: %1 SubWords rows open no entry: %2")
                       .arg(s.brokenRows).arg(s.brokenSample.join(QStringLiteral(", "))));

@@ -1,5 +1,6 @@
 #include "store/builder/DictionaryPlan.h"
 
+#include "platform/Ansi.h"
 #include "store/builder/Road.h"
 #include "tamil/TamConverter.h"
 
@@ -322,6 +323,15 @@ Plan DictionaryPlan::build() const
             for (const QString& t : tamilWords)
                 tam.append(tamil::unicodeToTam(t));
             content = buildContent(headwords, r.pos, senses, tam);
+        }
+        // The store keeps one Windows-1252 byte per character: a character without one would be lost.
+        const auto unencodable = std::find_if(content.cbegin(), content.cend(),
+                                              [](QChar c) { return platform::ansiByte(c) < 0; });
+        if (unencodable != content.cend()) {
+            ++s.unencodableRows;
+            if (s.unencodableSample.size() < 20)
+                s.unencodableSample.append(QStringLiteral("%1 (U+%2)").arg(r.word).arg(unencodable->unicode(), 4, 16, QChar(u'0')));
+            continue;
         }
         if (!tamilWords.isEmpty())
             ++s.tamilRows;

@@ -94,6 +94,8 @@ struct PlanSummary {
     int brokenRows = 0;         // SubWords rows whose listed text opens no entry
     QStringList brokenSample;
     int longestContent = 0;
+    int unencodableRows = 0; // rows with a character that has no Windows-1252 byte (left out)
+    QStringList unencodableSample;
 };
 
 struct Plan {
