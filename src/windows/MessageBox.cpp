@@ -146,10 +146,6 @@ FrmMsgBox::FrmMsgBox()
     lblMsg_->setPalette(palette);
 
     auto* first = new CaptionButton(QStringLiteral("cmdRespond(0)"), SSSplash1_);
-    first->setCaption(tamOk());
-    first->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11.25));
-    first->setToolTip(QStringLiteral("Ok"));
-    first->hide();
     connect(first, &CaptionButton::clicked, this, [this, first] { press(first); });
     cmdRespond_ = {first};
 }
@@ -170,8 +166,13 @@ void FrmMsgBox::showBackground(const QString& resource)
 void FrmMsgBox::load()
 {
     loaded_ = true;
+    // Button 0 starts every box as it was made: the buttons copied from it take these.
     CaptionButton* first = cmdRespond_.first();
+    first->setCaption(tamOk());
+    first->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11.25));
+    first->setToolTip(QStringLiteral("Ok"));
     first->setDefault(false);
+    first->hide();
     cancel_ = nullptr;
     try {
         showBackground(QStringLiteral("ORVENGOK"));
