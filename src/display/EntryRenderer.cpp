@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvo::display {
 
 namespace {
@@ -70,15 +72,66 @@ bool isHeadwordTag(QStringView tag)
     return tag == u"HEB" || tag == u"HEIB" || tag == u"HEBI";
 }
 
-void setStyle(RichTextView& view, const TagStyle& style)
-{
-    if (style.font)
-        view.setSelFontName(QString::fromLatin1(style.font));
-    view.setSelFontSize(style.size);
-    view.setSelBold(style.bold);
-    view.setSelItalic(style.italic);
-    view.setSelColor(style.color);
-}
+// The renderer's hand on the insertion style; it sets only what differs, since every setter costs the
+// view a format merge. Font, size, weight and slant change only through it while an entry is written,
+// so it remembers them; colour and the raised offset are read from the view, because the segment
+// writer sets them too.
+class Pen {
+public:
+    explicit Pen(RichTextView& view)
+        : view_(view), font_(view.selFontName()), size_(view.selFontSize()), bold_(view.selBold()),
+          italic_(view.selItalic())
+    {
+    }
+
+    void font(const QString& name)
+    {
+        if (name != font_)
+            view_.setSelFontName(font_ = name);
+    }
+    void size(double points)
+    {
+        if (points != size_)
+            view_.setSelFontSize(size_ = points);
+    }
+    void bold(bool on)
+    {
+        if (on != bold_)
+            view_.setSelBold(bold_ = on);
+    }
+    void italic(bool on)
+    {
+        if (on != italic_)
+            view_.setSelItalic(italic_ = on);
+    }
+    void color(quint32 bgr)
+    {
+        if (view_.selColor() != bgr)
+            view_.setSelColor(bgr);
+    }
+    void raise(int twips)
+    {
+        if (view_.selCharOffset() != twips)
+            view_.setSelCharOffset(twips);
+    }
+
+    void style(const TagStyle& style)
+    {
+        if (style.font)
+            font(QString::fromLatin1(style.font));
+        size(style.size);
+        bold(style.bold);
+        italic(style.italic);
+        color(style.color);
+    }
+
+private:
+    RichTextView& view_;
+    QString font_;
+    double size_;
+    bool bold_;
+    bool italic_;
+};
 
 // Leading and trailing blanks (spaces only) removed.
 QStringView trimSpaces(QStringView text)
@@ -88,6 +141,12 @@ QStringView trimSpaces(QStringView text)
     while (!text.isEmpty() && text.back() == u' ')
         text.chop(1);
     return text;
+}
+
+bool hasTypographicCode(const QString& segment)
+{
+    return std::any_of(segment.begin(), segment.end(),
+                       [](QChar ch) { return ch.unicode() >= 0xD0 && ch.unicode() <= 0xD5; });
 }
 
 // The first occurrence of each typographic code of English text becomes the character it stands for.
@@ -120,34 +179,31 @@ bool equalsIgnoringCase(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-void writeHeadword(RichTextView& view, const QString& segment, const QString& number,
+void writeHeadword(RichTextView& view, Pen& pen, const QString& segment, const QString& number,
                    HighlightWords& words)
 {
     if (equalsIgnoringCase(segment, words.HighlightWord)
         || (segment.endsWith(u',') && equalsIgnoringCase(QStringView(segment).chopped(1), words.HighlightWord)))
         words.HighlightWord = QString::fromLatin1(kHighlightSentinel);
 
-    if (number.isEmpty()) {
-        if (!segment.isEmpty())
-            view.setSelText(segment);
-        return;
-    }
     if (!segment.isEmpty())
         view.setSelText(segment);
-    view.setSelColor(kBlack);
-    view.setSelFontName(kArial);
-    view.setSelFontSize(8);
-    view.setSelItalic(true);
-    view.setSelBold(false);
-    view.setSelCharOffset(kHomonymTwips);
+    if (number.isEmpty())
+        return;
+    pen.color(kBlack);
+    pen.font(kArial);
+    pen.size(8);
+    pen.italic(true);
+    pen.bold(false);
+    pen.raise(kHomonymTwips);
     view.setSelText(QLatin1Char(' ') + number);
     // What follows the number up to the next tag is written like the headword.
-    view.setSelFontName(kArial);
-    view.setSelFontSize(10);
-    view.setSelItalic(false);
-    view.setSelBold(true);
-    view.setSelColor(kBlue);
-    view.setSelCharOffset(0);
+    pen.font(kArial);
+    pen.size(10);
+    pen.italic(false);
+    pen.bold(true);
+    pen.color(kBlue);
+    pen.raise(0);
 }
 
 void takeDownProgressPanel(windows::MainControls& c)
@@ -167,7 +223,9 @@ void writeSegment(windows::MainWindow& window, const QString& tag, const QString
                   HighlightWords& words)
 {
     RichTextView& view = *window.controls().rtfDisplay;
-    view.setSelCharOffset(tag == u"ES" ? kRaisedTwips : 0);
+    const int raised = tag == u"ES" ? kRaisedTwips : 0;
+    if (view.selCharOffset() != raised)
+        view.setSelCharOffset(raised);
     if (segment != u"," && words.HighlightWord == QLatin1String(kHighlightSentinel))
         view.setSelText(QLatin1Char(' ') + segment);
     else if (!segment.isEmpty())
@@ -185,6 +243,7 @@ void RenderEntry(windows::MainWindow& window, const QString& content, const QStr
     view.setSelCharOffset(0);
     view.setSelIndent(kLeftIndentTwips);
     view.setSelRightIndent(kRightIndentTwips);
+    Pen pen(view);
 
     const bool listEmpty = c.lstMainWords->count() == 0;
     // Positions are plain sizes: a content of any length is walked to its end.
@@ -197,16 +256,16 @@ void RenderEntry(windows::MainWindow& window, const QString& content, const QStr
         open = content.indexOf(u'<', close + 1);
         QString segment = content.mid(close + 1, open < 0 ? -1 : open - close - 1);
 
-        setStyle(view, styleOf(tag));
+        pen.style(styleOf(tag));
         // A lone digit is a homonym number left in the content; the list text gives the shown one.
         if (segment.size() == 1 && segment.front() >= u'0' && segment.front() <= u'9' && tag != u"ES")
             segment.clear();
 
         const bool headword = isHeadwordTag(tag);
         if (headword)
-            writeHeadword(view, segment, homonymNumber(listText, listEmpty ? segment : listText), words);
+            writeHeadword(view, pen, segment, homonymNumber(listText, listEmpty ? segment : listText), words);
 
-        if (view.selFontName() == kArial)
+        if (hasTypographicCode(segment) && view.selFontName() == kArial)
             mapTypography(segment);
         if (segment.isEmpty()) {
             view.setSelText(QStringLiteral(" "));
