@@ -2,10 +2,12 @@
 #include "resources/Resources.h"
 #include "store/MainWindowLifecycle.h"
 #include "store/ProgramState.h"
+#include "windows/HelpWindow.h"
 #include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -23,15 +25,26 @@ bool needsNoWindow(int argc, char** argv)
     return false;
 }
 
+bool hasScreen()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::unique_ptr<QCoreApplication> app;
-    if (needsNoWindow(argc, argv))
+    if (needsNoWindow(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    } else if (!hasScreen()) {
+        std::fprintf(stderr, "orvo-dictionary: no display to open the window on "
+                             "(start it from a desktop session, or under xvfb-run -a)\n");
+        return 2;
+    } else {
         app = std::make_unique<QApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("orvo-dictionary"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
 
@@ -44,11 +57,29 @@ int main(int argc, char** argv)
         QStringLiteral("Installation home (default: $ORVO_HOME, else the home folder beside the program)."),
         QStringLiteral("DIR"));
     parser.addOption(homeOption);
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("Optional: \"help PATH\" shows a help document."));
     parser.process(*app);
+    const QStringList arguments = parser.positionalArguments();
 
     orvo::platform::InstallHome::setCurrent(orvo::platform::InstallHome::locate(parser.value(homeOption)));
 
     orvo::resources::init();
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("help")) {
+        if (arguments.size() != 2) {
+            std::fprintf(stderr, "usage: orvo-dictionary help PATH\n");
+            return 2;
+        }
+        orvo::windows::HelpWindow help;
+        help.openDocument(arguments.at(1));
+        help.show();
+        return QApplication::exec();
+    }
+    if (!arguments.isEmpty()) {
+        std::fprintf(stderr, "orvo-dictionary: unknown command \"%s\" (see --help)\n", qPrintable(arguments.first()));
+        return 2;
+    }
+
     orvo::windows::MainWindow window;
     if (const int failed = orvo::store::startMainWindow(window))
         return failed;

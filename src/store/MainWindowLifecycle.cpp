@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 
 namespace orvo::store {
@@ -87,6 +88,9 @@ void runLoadSteps(windows::MainWindow& window)
         language::SetEnglishInterface(window);
         c.Image2->setPicture(programPicture("\\Pictures\\about.bmp"));
     }
+
+    // The help button's face belongs to the window in either language.
+    c.cmdHelp->setPicture(programPicture("\\Pictures\\help.bmp"));
 
     display::SoundImage(window);
 
@@ -209,6 +213,8 @@ int startMainWindow(windows::MainWindow& window)
     if (!loadMainWindow(window))
         return programState().exitCode;
     window.onActivate = [&window] { activateMainWindow(window); };
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     activateMainWindow(window);
     return 0;
