@@ -1,6 +1,7 @@
 #include "display/RichTextView.h"
 
 #include "platform/Ansi.h"
+#include "platform/Fonts.h"
 #include "platform/Keys.h"
 
 #include <QFile>
@@ -362,6 +363,8 @@ void RichTextView::setSelFontName(const QString& name)
 {
     QTextCharFormat change;
     change.setFontFamilies(QStringList{name});
+    // TAM glyph codes must never be drawn from another font's Latin letters.
+    change.setFontStyleStrategy(platform::isTamFamily(name) ? QFont::NoFontMerging : QFont::PreferDefault);
     applyStyle(change);
 }
 
