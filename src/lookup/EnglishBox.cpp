@@ -23,6 +23,19 @@ using namespace orvo::platform;
 
 namespace {
 
+// A modifier key counts as pressed with its own modifier, whatever the platform reports for it.
+int shiftOf(const QKeyEvent& event)
+{
+    Qt::KeyboardModifiers modifiers = event.modifiers();
+    switch (event.key()) {
+    case Qt::Key_Shift: modifiers |= Qt::ShiftModifier; break;
+    case Qt::Key_Control: modifiers |= Qt::ControlModifier; break;
+    case Qt::Key_Alt: modifiers |= Qt::AltModifier; break;
+    default: break;
+    }
+    return shiftState(modifiers);
+}
+
 bool isNavigationKey(int key)
 {
     return key == kKeyDown || key == kKeyUp || key == kKeyPageUp || key == kKeyPageDown;
@@ -98,11 +111,17 @@ protected:
         }
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            return englishBoxKeyDown(window_, keyCode(*key), shiftState(key->modifiers()));
+            const int shift = shiftOf(*key);
+            if (englishBoxKeyDown(window_, keyCode(*key), shift))
+                return true;
+            // Alt with a key is a command, never typing (AltGr comes with Ctrl).
+            return (shift & kAltMask) && !(shift & kCtrlMask) && key->key() != Qt::Key_Alt;
         }
         if (type == QEvent::KeyRelease) {
+            // Taken here: the box would hand the release to its editor, which gives it back to the box.
             const auto* key = static_cast<QKeyEvent*>(event);
-            englishBoxKeyUp(window_, keyCode(*key), shiftState(key->modifiers()));
+            englishBoxKeyUp(window_, keyCode(*key), shiftOf(*key));
+            return true;
         }
         return false;
     }

@@ -123,7 +123,7 @@ int DumpSubWords(windows::MainWindow& window, const ListQuery& query)
         for (; !rows.eof(); rows.moveNext()) {
             if (listIsFull(window))
                 return 0;
-            const QString text = derivedListText(rows.field(QStringLiteral("SubWord")).toString());
+            const QString text = derivedListText(rows.field(QStringLiteral("Word")).toString());
             appendResult(window, text, text + QLatin1Char('%') + rows.field(QStringLiteral("HWord")).toString());
             state.LastListedWord = text;
             RemoveDuplicateResult(window, text);
@@ -153,7 +153,7 @@ int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
                 break;
             if (listIsFull(window))
                 return 0;
-            const QString word = rows.field(QStringLiteral("SubWord")).toString();
+            const QString word = rows.field(QStringLiteral("Word")).toString();
             const bool numbered = endsInDigit(word.trimmed());
             if (numbered || list->count() == 0) {
                 const QString text = derivedListText(word);

@@ -29,8 +29,8 @@ QString resultListText(const QString& word);
 // list does not hold yet. Keys end with the search text as typed.
 int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QString& typed);
 
-// Derived words (SubWord, Word, HWord rows) of the word search; keys end with the row's HWord. A word
-// listed again replaces its earlier item.
+// Derived words (SubWord, Word, HWord rows) of the word search: the list shows Word, the key ends with
+// HWord. A text listed again replaces its earlier item.
 int DumpSubWords(windows::MainWindow& window, const ListQuery& query);
 
 // Derived words of the extended search: numbered homonyms always, a plain word only into an empty list.

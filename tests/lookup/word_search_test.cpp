@@ -1,0 +1,277 @@
+#include "LookupWindow.h"
+
+#include "language/InterfaceSwitch.h"
+#include "lookup/WordSearch.h"
+#include "lookup/WordText.h"
+#include "platform/Ansi.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvo;
+using orvo::testing::LookupWindow;
+
+namespace {
+
+QString countCaption(int n, bool tamil = false)
+{
+    if (n == 1)
+        return QStringLiteral("1 ") + (tamil ? language::matchReturnedTamil() : language::matchReturnedEnglish());
+    return QString::number(n) + QLatin1Char(' ')
+        + (tamil ? language::matchesReturnedTamil() : language::matchesReturnedEnglish());
+}
+
+} // namespace
+
+TEST(WordSearch, EnterListsHeadwordsHomonymsAndDerivedWords)
+{
+    struct Case {
+        const char* typed;
+        QStringList listed;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {"bank", {"bank(1)", "bank(2)"}, {"bank(1)%bank", "bank(2)%bank"}},
+        {"BANK", {"bank(1)", "bank(2)"}, {"bank(1)%BANK", "bank(2)%BANK"}},
+        {"ba-nk", {"bank(1)", "bank(2)"}, {"bank(1)%ba-nk", "bank(2)%ba-nk"}},
+        // the derived words of the last headword follow it, in their stored form and with empty keys
+        {"o'clock", {"oclock", "o'clock-tea"}, {"oclock%o'clock", ""}},
+        {"ran", {"run(2)"}, {"run(2)%run"}},
+        // no headword and no derived word for the key: the first space or hyphen changes
+        {"ice cream", {"ice-cream"}, {"ice-cream%sundae"}},
+        {"ice-cream", {"ice cream"}, {"ice cream%sundae"}},
+        {"ice cream cone", {"icecream cone"}, {"icecream cone%sundae"}},
+        {"ice-cream-cone", {"icecream-cone"}, {"icecream-cone%sundae"}},
+        // the apostrophe of a variant is a bound value like any other character
+        {"o'clock tea", {"o'clock-tea"}, {"o'clock-tea%oclock"}},
+        // stop words are searched like any word
+        {"the", {}, {}},
+    };
+    LookupWindow w;
+    ASSERT_TRUE(w.loaded) << w.plain.messages.join(QLatin1Char('|')).toStdString();
+    for (const Case& c : cases) {
+        w.messages.clear();
+        w.enter(QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.listed(), c.listed) << c.typed;
+        EXPECT_EQ(w.window.state().ResultKeys, c.keys) << c.typed;
+        EXPECT_EQ(w.c().lblCount->text(), c.listed.isEmpty() ? QString() : countCaption(int(c.listed.size())))
+            << c.typed;
+        if (c.listed.isEmpty()) {
+            EXPECT_EQ(w.messageTexts(), QStringList{QStringLiteral("Word Not Found")}) << c.typed;
+        } else {
+            EXPECT_TRUE(w.messages.isEmpty()) << c.typed;
+            EXPECT_EQ(w.c().lstMainWords->currentRow(), 0) << c.typed;
+        }
+    }
+    EXPECT_TRUE(w.plain.messages.isEmpty());
+}
+
+TEST(WordSearch, FirstItemOpensItsEntry)
+{
+    LookupWindow w;
+    w.enter(QStringLiteral("bank"));
+    EXPECT_TRUE(w.c().rtfDisplay->isVisible());
+    EXPECT_FALSE(w.c().Image2->isVisible());
+    EXPECT_TRUE(w.c().rtfDisplay->text().contains(QStringLiteral("entry of bank1")))
+        << w.c().rtfDisplay->text().toStdString();
+    EXPECT_EQ(w.window.state().SearchKey, QStringLiteral("bank"));
+    EXPECT_TRUE(w.c().cmdSearch->isEnabled());
+    EXPECT_TRUE(w.c().lstMainWords->isEnabled());
+}
+
+TEST(WordSearch, PatternCharactersAndQuotesAreLiteral)
+{
+    // "ban*" or "ban?" as patterns would list bank(1) and bank(2); "[" would be an invalid pattern.
+    LookupWindow w;
+    for (const char* typed : {"ban*", "ban?", "ban#", "[", "ba[nk", "'", "\"bank\"", "o''clock'"}) {
+        w.messages.clear();
+        w.enter(QString::fromLatin1(typed));
+        const bool quotesOnly = QString::fromLatin1(typed) == QLatin1String("o''clock'");
+        const QStringList expected = quotesOnly ? QStringList{"oclock", "o'clock-tea"} : QStringList{};
+        EXPECT_EQ(w.listed(), expected) << typed;
+        EXPECT_EQ(w.messageTexts(), quotesOnly ? QStringList{} : QStringList{"Word Not Found"}) << typed;
+    }
+    EXPECT_TRUE(w.plain.messages.isEmpty());
+}
+
+TEST(WordSearch, NotFoundEmptiesTheBoxesAndAddsNoHistory)
+{
+    LookupWindow w(orvo::testing::standardWords(), {}, "bank\r\n");
+    w.enter(QStringLiteral("zzz"));
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0].buttons, 0);
+    EXPECT_EQ(w.messages[0].tooltip, QString());
+    EXPECT_EQ(w.box()->currentText(), QString());
+    EXPECT_EQ(w.history(), QStringList{"bank"});
+    EXPECT_FALSE(programState().WordNotFound); // the Enter's click handling took it
+    EXPECT_FALSE(programState().SearchInProgress);
+}
+
+TEST(WordSearch, TamilInterfaceUsesTheTwins)
+{
+    orvo::testing::TestHome::Options tamil;
+    tamil.language = QStringLiteral("T");
+    LookupWindow w(orvo::testing::standardWords(), tamil);
+    w.enter(QStringLiteral("bank"));
+    EXPECT_EQ(w.c().lblCount->text(), countCaption(2, true));
+    EXPECT_EQ(w.c().lblCount->font().family(), QStringLiteral("TAM_Aniezhai"));
+    w.enter(QStringLiteral("cat"));
+    EXPECT_EQ(w.c().lblCount->text(), countCaption(1, true));
+
+    w.enter(QStringLiteral("zzz"));
+    ASSERT_EQ(w.messages.size(), 1);
+    EXPECT_EQ(w.messages[0].text, lookup::wordNotFoundMessage());
+    EXPECT_EQ(platform::toAnsi(w.messages[0].text).toHex(' '),
+              QByteArray("de 89 ee 20 aa ea a3 99 20 dc e8 f3 a3 46 4a 99 20 de 99 ac f4"));
+}
+
+TEST(SearchCommand, AbbrShowsTheAbbreviationsDocument)
+{
+    struct Case { const char* typed; bool document; };
+    LookupWindow w;
+    w.home.writeHistory(QStringLiteral("Abbr1.txt"), "<html><body><p>n. noun</p></body></html>");
+    for (const Case& c : {Case{"abbr", true}, Case{"ABBR", true}, Case{"Abbr", true}, Case{" abbr", false},
+                          Case{"abbr ", false}}) {
+        w.messages.clear();
+        w.c().rtfDisplay->setText(QString());
+        w.box()->setEditText(QString::fromLatin1(c.typed));
+        w.c().cmdSearch->click();
+        EXPECT_EQ(w.c().rtfDisplay->text().contains(QStringLiteral("n. noun")), c.document) << c.typed;
+        EXPECT_EQ(w.messageTexts(), c.document ? QStringList{} : QStringList{"Word Not Found"}) << c.typed;
+        EXPECT_TRUE(w.c().cmdSearch->isEnabled()) << c.typed;
+        programState().SearchInProgress = false;
+    }
+}
+
+TEST(SearchCommand, MissingAbbreviationsDocumentEndsTheProgram)
+{
+    LookupWindow w;
+    w.box()->setEditText(QStringLiteral("abbr"));
+    w.c().cmdSearch->click();
+    EXPECT_EQ(w.plain.messages, QStringList{"Files Missing. Reinstall the Software"});
+    EXPECT_TRUE(w.window.isUnloaded());
+}
+
+TEST(SearchCommand, BlankBoxSaysThereIsNoWordToSearch)
+{
+    for (const char* language : {"E", "T"}) {
+        orvo::testing::TestHome::Options options;
+        options.language = QString::fromLatin1(language);
+        LookupWindow w(orvo::testing::standardWords(), options);
+        for (const char* typed : {"", "   "}) {
+            w.messages.clear();
+            w.box()->setEditText(QString::fromLatin1(typed));
+            w.c().cmdSearch->click();
+            ASSERT_EQ(w.messages.size(), 1) << language << typed;
+            EXPECT_EQ(w.messages[0].text, lookup::noWordToSearchMessage());
+            EXPECT_EQ(w.messages[0].buttons, 64);
+            EXPECT_EQ(w.messages[0].tooltip,
+                      QString::fromLatin1(language) == "E" ? QStringLiteral("Orvo Dictionary") : QString());
+            EXPECT_TRUE(w.listed().isEmpty());
+        }
+        EXPECT_EQ(w.messages[0].text == QStringLiteral("No word to search"), QString::fromLatin1(language) == "E");
+    }
+}
+
+TEST(SearchCommand, EnterAfterTheSearchButtonShowsTheLatestHistoryEntry)
+{
+    LookupWindow w;
+    w.box()->setEditText(QStringLiteral("bank"));
+    w.c().cmdSearch->click();
+    EXPECT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"}));
+    EXPECT_TRUE(programState().SearchInProgress);
+
+    w.box()->setEditText(QStringLiteral("cat"));
+    w.pressEnter(); // shows the latest search instead of searching
+    EXPECT_EQ(w.box()->currentText(), QStringLiteral("bank"));
+    EXPECT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"}));
+    EXPECT_FALSE(programState().SearchInProgress);
+
+    w.box()->setEditText(QStringLiteral("cat"));
+    w.pressEnter(); // searches
+    EXPECT_EQ(w.listed(), QStringList{"cat"});
+    EXPECT_EQ(w.history(), (QStringList{"cat", "bank"}));
+}
+
+TEST(SearchBox, TypingClearsTheResultAndArrowsDoNotSearch)
+{
+    LookupWindow w(orvo::testing::standardWords(), {}, "cat\r\nbank\r\n");
+    w.enter(QStringLiteral("bank"));
+    ASSERT_FALSE(w.listed().isEmpty());
+    QTest::keyClick(w.box(), Qt::Key_S);
+    EXPECT_TRUE(w.listed().isEmpty());
+    EXPECT_TRUE(w.window.state().ResultKeys.isEmpty());
+    EXPECT_EQ(w.c().lblCount->text(), QString());
+    EXPECT_EQ(w.c().rtfDisplay->text(), QString());
+
+    w.enter(QStringLiteral("cat"));
+    ASSERT_EQ(w.history(), (QStringList{"cat", "bank"}));
+    QTest::keyClick(w.box(), Qt::Key_Down);
+    EXPECT_EQ(w.box()->currentText(), QStringLiteral("bank"));
+    EXPECT_TRUE(w.listed().isEmpty());
+    EXPECT_TRUE(w.messages.isEmpty());
+}
+
+TEST(SearchBox, ClearWordListEmptiesEverything)
+{
+    LookupWindow w;
+    w.enter(QStringLiteral("bank"));
+    QTest::keyClick(w.box(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(w.box()->currentText(), QString());
+    EXPECT_TRUE(w.listed().isEmpty());
+    EXPECT_TRUE(w.window.state().ResultKeys.isEmpty());
+    EXPECT_EQ(w.c().lblCount->text(), QString());
+    EXPECT_EQ(w.c().rtfDisplay->text(), QString());
+}
+
+TEST(SearchBox, AltSSearchesFromTheBox)
+{
+    LookupWindow w;
+    w.box()->setEditText(QStringLiteral("cat"));
+    QTest::keyClick(w.box(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(w.listed(), QStringList{"cat"});
+    w.box()->setEditText(QStringLiteral("bank"));
+    QTest::keyClick(w.box(), Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.listed(), QStringList{"cat"});
+}
+
+TEST(ResultList, FocusMakesItsTextBold)
+{
+    LookupWindow w;
+    EXPECT_FALSE(w.c().lstMainWords->font().bold());
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.c().lstMainWords, &focusIn);
+    EXPECT_TRUE(w.c().lstMainWords->font().bold());
+}
+
+TEST(WordText, StopWordsAndStrippers)
+{
+    LookupWindow w;
+    struct Case { const char* word; bool valid; };
+    for (const Case& c : {Case{"The", false}, Case{"the", false}, Case{"THIS", false}, Case{"a", false},
+                          Case{"them", true}, Case{"the ", true}, Case{"", true}, Case{"an apple", true}})
+        EXPECT_EQ(lookup::ISValidWord(w.window, QString::fromLatin1(c.word)), c.valid) << c.word;
+    w.c().cboEngSearch->hide();
+    EXPECT_TRUE(lookup::ISValidWord(w.window, QStringLiteral("the")));
+
+    EXPECT_EQ(lookup::StripHyphens(QStringLiteral("--a--")), QStringLiteral("a"));
+    EXPECT_EQ(lookup::lookupKey(QStringLiteral("o'clock, etc.")), QStringLiteral("oclocketc."));
+    EXPECT_EQ(lookup::lookupKey(QStringLiteral("a b-c_d") + platform::ansiChar(0x97) + QStringLiteral("e;f,g'h")),
+              QStringLiteral("abcdefgh"));
+}
+
+TEST(WordText, EnableCommandsLeavesTheDisplayAloneAfterAnEmptyResult)
+{
+    LookupWindow w;
+    w.c().rtfDisplay->setEnabled(false);
+    lookup::DisableCommands(w.window);
+    EXPECT_FALSE(w.c().cmdClose->isEnabled());
+    EXPECT_FALSE(w.c().lstMainWords->isEnabled());
+    lookup::EnableCommands(w.window);
+    EXPECT_TRUE(w.c().cmdClose->isEnabled());
+    EXPECT_FALSE(w.c().rtfDisplay->isEnabled());
+    w.c().lstMainWords->addItem(QStringLiteral("x"));
+    lookup::EnableCommands(w.window);
+    EXPECT_TRUE(w.c().rtfDisplay->isEnabled());
+}
