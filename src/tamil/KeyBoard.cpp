@@ -317,4 +317,22 @@ qint16 TransliterateKey(KeyTarget& control, qint16 keyCode)
     return 0;
 }
 
+QString glyphsOfKey(char key)
+{
+    class Scratch : public KeyTarget {
+    public:
+        std::optional<QString> fontName() const override { return std::nullopt; }
+        void insertText(const QString& t) override { text += t; }
+        void deleteBeforeCaret() override { text.chop(1); }
+        QString text;
+    } box;
+    const KeyBoardState saved = g_state;
+    g_state = KeyBoardState();
+    const qint16 back = TransliterateKey(box, qint16(uchar(key)));
+    if (back != 0)
+        box.insertText(QString(platform::ansiChar(uchar(back))));
+    g_state = saved;
+    return box.text;
+}
+
 } // namespace orvo::tamil

@@ -56,4 +56,8 @@ void resetKeyBoard();
 // key back unchanged. Enter, Backspace, Space and Tab come back unchanged and close the open consonant.
 qint16 TransliterateKey(KeyTarget& control, qint16 keyCode);
 
+// The glyphs one key writes into an empty Tamil box (for the keyboard layout picture); the keyboard's
+// state is left as it was.
+QString glyphsOfKey(char key);
+
 } // namespace orvo::tamil
