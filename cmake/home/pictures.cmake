@@ -10,7 +10,7 @@ set(ORVO_PICTURE_NAMES
   "options.bmp" "optionst.bmp" "next.bmp" "tnext.bmp" "pre.bmp" "tpre.bmp"
   "Ok.bmp" "Okt.bmp" "Cancel.bmp" "Cancelt.bmp"
   "_up.bmp" "_Down.bmp" "x up.bmp" "x Down.bmp" "help.bmp" "help2.bmp")
-set(ORVO_RESOURCE_BITMAPS ORVENG ORVTAMIL ORVENGSOUND ORVTAMSOUND ORVENGOK ORVENGYES frmDict)
+set(ORVO_RESOURCE_BITMAPS ORVENG ORVTAMIL ORVENGSOUND ORVTAMSOUND ORVENGOK ORVENGYES frmDict frmKeyBoard)
 set(ORVO_ICON_SIZES 16 24 32 48 64 128 256)
 
 set(ORVO_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "Canvas.h"
+#include "KeyboardPicture.h"
 #include "windows/Layout.h"
 
 #include <QPainterPath>
@@ -503,6 +504,7 @@ std::vector<Picture> resourceBitmaps()
         {QStringLiteral("ORVENGOK"), okBackground},
         {QStringLiteral("ORVENGYES"), yesNoBackground},
         {QStringLiteral("frmDict"), mainBackground},
+        {QStringLiteral("frmKeyBoard"), keyboardPicture},
     };
 }
 
