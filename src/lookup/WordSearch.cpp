@@ -3,6 +3,7 @@
 #include "display/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "lookup/EnglishBox.h"
+#include "lookup/ExtendedSearch.h"
 #include "lookup/ResultList.h"
 #include "lookup/WordText.h"
 #include "platform/Ansi.h"
@@ -116,7 +117,7 @@ void reportEmptyResult(windows::MainWindow& window, const QString& typed)
     if (state.SearchCancelled) {
         if (english)
             display->setText(QStringLiteral("Search Cancelled ."));
-    } else if (state.SearchLanguage != kEnglishBox || state.ExtendedTried || !window.commands().extended) {
+    } else if (state.SearchLanguage != kEnglishBox || state.ExtendedTried) {
         windows::ShowMessage(wordNotFoundMessage(), 0, QString());
         program.SearchInProgress = false;
         if (english)
@@ -224,13 +225,9 @@ QString wordNotFoundMessage()
                                  0x46, 0x4A, 0x99, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
 }
 
-bool startExtendedSearchFallback(windows::MainWindow& window)
+void startExtendedSearchFallback(windows::MainWindow& window)
 {
-    const auto& extended = window.commands().extended;
-    if (!extended)
-        return false;
-    extended();
-    return true;
+    cmdExtendedClick(window);
 }
 
 void cmdSearchClick(windows::MainWindow& window)
@@ -274,6 +271,8 @@ void RunSearch(windows::MainWindow& window)
             QString word = text;
             if (state.SearchKind == kWordSearch)
                 SearchWord(window, word);
+            else if (state.SearchKind == kExtendedSearch)
+                SearchExtended(window, word);
             if (c.lstMainWords->count() == 0)
                 reportEmptyResult(window, typed);
             UpdateSearchHistory(window);

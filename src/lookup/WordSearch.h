@@ -21,9 +21,9 @@ void RunSearch(windows::MainWindow& window);
 // the typed text with its first space or hyphen changed. On return text holds the lookup key.
 void SearchWord(windows::MainWindow& window, QString& text);
 
-// The fallback of a word search that found nothing: starts the Extended Search command once, when one
-// is wired into the window's commands. False when there is none to start.
-bool startExtendedSearchFallback(windows::MainWindow& window);
+// The fallback of a word search that found nothing: starts the Extended Search command (once per
+// Search command: it sets ExtendedTried).
+void startExtendedSearchFallback(windows::MainWindow& window);
 
 // The count label's caption for n listed items in the interface language; empty for n <= 0.
 QString matchCountCaption(int n);

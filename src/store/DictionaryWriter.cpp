@@ -1,5 +1,6 @@
 #include "store/DictionaryWriter.h"
 
+#include "store/ContentIndex.h"
 #include "store/SqliteGlue.h"
 #include "store/StoreError.h"
 
@@ -7,6 +8,7 @@
 #include <QRandomGenerator>
 #include <array>
 #include <cstdio>
+#include <string>
 
 namespace orvo::store {
 
@@ -23,6 +25,12 @@ constexpr std::array<const char*, StatementCount> kStatements = {
     "DELETE FROM Options",
     "INSERT INTO Options(Language, Sound, Search) VALUES (?, ?, ?)",
 };
+
+// The trigram index of the extended search (see ContentIndex.h): it reads the text from Words, and
+// detail=none keeps only which rows hold each trigram.
+const std::string kContentIndexSql = std::string("CREATE VIRTUAL TABLE ") + kContentIndexTable
+    + " USING fts5(Content, content='Words', content_rowid='WordID', tokenize='trigram', detail='none');"
+      "INSERT INTO " + kContentIndexTable + "(" + kContentIndexTable + ") VALUES('rebuild');";
 
 } // namespace
 
@@ -149,6 +157,7 @@ void DictionaryWriter::finish()
         throw StoreError(StoreError::EngineFailure,
                          QStringLiteral("The dictionary '%1' is already finished.").arg(impl_->path));
     impl_->exec(kIndexes, QStringLiteral("building the indexes"));
+    impl_->exec(kContentIndexSql.c_str(), QStringLiteral("building the content index"));
     impl_->exec("ANALYZE", QStringLiteral("building the indexes"));
     impl_->exec("COMMIT", QStringLiteral("committing"));
     impl_->closeDb();

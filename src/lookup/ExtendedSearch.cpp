@@ -1,0 +1,518 @@
+#include "lookup/ExtendedSearch.h"
+
+#include "display/RichTextView.h"
+#include "lookup/WordSearch.h"
+#include "lookup/WordText.h"
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/InstallHome.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
+#include "platform/Pictures.h"
+#include "platform/PlainMessageBox.h"
+#include "store/ContentIndex.h"
+#include "store/JetPattern.h"
+#include "store/ProgramState.h"
+#include "store/StoreError.h"
+#include "windows/MainWindow.h"
+#include "windows/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+#include <cmath>
+
+namespace orvo::lookup {
+
+using display::RichTextView;
+
+namespace {
+
+constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
+// Pending window events run at most this far apart while rows are read: often enough for the bar,
+// Cancel and Escape to feel immediate, rarely enough to cost nothing.
+constexpr qint64 kEventSliceMs = 16;
+
+bool useContentIndex = true;
+
+QString loadingCaption()
+{
+    if (!programState().tamilInterface())
+        return QStringLiteral("Loading Words ");
+    return platform::ansiString({0xE3, 0x9F, 0xF8, 0x8A, 0xF0, 0x86, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x20});
+}
+
+QFont loadingFont()
+{
+    return programState().tamilInterface() ? platform::makeFont(QStringLiteral("TAM_Aniezhai"), 11)
+                                           : platform::makeFont(QStringLiteral("Arial"), 9);
+}
+
+// The capacity rule of the listers, with their message.
+bool listIsFull(windows::MainWindow& window)
+{
+    if (window.controls().lstMainWords->count() < kResultListCapacity)
+        return false;
+    const QString message = programState().tamilInterface()
+        ? platform::ansiString({0x47, 0xAC, 0xF8, 0xF2, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x2C, 0x20, 0xDE, 0x51, 0x20,
+                                0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0xAC, 0xF7, 0x20, 0xE3, 0x9F, 0xF8, 0xBA, 0xAE, 0xF2, 0xA3, 0xB6})
+        : QStringLiteral("Too many words selected, Cannot add anymore");
+    windows::ShowMessage(message, 64, QStringLiteral("Orvo Dictionary"));
+    return true;
+}
+
+void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
+{
+    QListWidget* list = window.controls().lstMainWords;
+    list->addItem(text);
+    QStringList& keys = window.state().ResultKeys;
+    keys.resize(list->count());
+    keys.last() = key;
+}
+
+// The bar's value keeps its fraction (87.5) beside the whole number the bar shows.
+const char* const kExactValue = "orvoExactValue";
+
+double barValue(const QProgressBar* bar)
+{
+    const QVariant exact = bar->property(kExactValue);
+    if (exact.isValid() && qRound(exact.toDouble()) == bar->value())
+        return exact.toDouble();
+    return bar->value();
+}
+
+void setBarValue(QProgressBar* bar, double value)
+{
+    bar->setProperty(kExactValue, value);
+    bar->setValue(qRound(value));
+}
+
+void resetBar(windows::MainControls& c)
+{
+    setBarValue(c.prgBarWord, 2);
+    c.prgBarWord->setEnabled(true);
+    c.prgBarWord->show();
+    c.prgBarWord->setRange(0, 100);
+    c.tmrProgress->setInterval(1000);
+}
+
+// A word search whose headword list the command prepared: the frame, the Cancel button, the bar.
+void showProgressFrame(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    const bool tamil = programState().tamilInterface();
+    c.CmdCancel->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
+                                                      tamil ? QStringLiteral("\\Pictures\\Cancelt.bmp")
+                                                            : QStringLiteral("\\Pictures\\Cancel.bmp")));
+    window.state().ExtendedSearchActive = true;
+    c.tmrProgress->start();
+    c.rtfDisplay->setText(QString());
+    clearResultList(window);
+    c.Frame1->show();
+    c.Frame1->raise();
+    c.CmdCancel->show();
+    c.CmdCancel->setFocus();
+    c.Label1->setFont(loadingFont());
+    c.Label1->setText(loadingCaption());
+    resetBar(c);
+}
+
+// The query rejected by the engine: the display says why the list is empty, the frame goes.
+void endOnInvalidQuery(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    ProgramState& program = programState();
+    RichTextView* display = c.rtfDisplay;
+    if (!program.tamilInterface()) {
+        display->setSelFontName(QStringLiteral("MS Sans Serif"));
+        display->setSelFontSize(10);
+        display->setSelBold(true);
+        display->setSelColor(kNotFoundColour);
+        if (state.SearchCancelled) {
+            display->setText(QStringLiteral("Search Cancelled ."));
+        } else {
+            windows::ShowMessage(wordNotFoundMessage(), 0, QString());
+            program.WordNotFound = true;
+            program.SearchInProgress = false;
+            display->setEnabled(true);
+        }
+    } else {
+        display->setSelFontName(QStringLiteral("TAM_Aniezhai"));
+        display->setSelFontSize(12);
+        display->setSelBold(true);
+        display->setSelColor(kNotFoundColour);
+    }
+    c.cboEngSearch->setEditText(QString());
+    c.cboTamilSearch->setEditText(QString());
+    state.NoDirectMatch = false;
+    c.prgBarWord->setEnabled(false);
+    c.prgBarWord->hide();
+    c.Frame1->hide();
+    c.CmdCancel->hide();
+    c.tmrProgress->setInterval(0);
+}
+
+void showExtendedCount(windows::MainWindow& window, int n)
+{
+    QLabel* label = window.controls().lblCount;
+    label->setText(matchCountCaption(n));
+    if (n <= 0)
+        return;
+    if (programState().tamilInterface())
+        label->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), n == 1 ? 11 : 10));
+    else
+        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
+    label->adjustSize();
+}
+
+// The entry-text pass's query. With the content index only the rows that hold the key's characters
+// are tried with the pattern; the statement is otherwise the same, so are its rows and their order.
+ListQuery contentQuery(const QString& pattern, const QString& key)
+{
+    const QString match = useContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
+    if (!match.isEmpty() && store::hasContentIndex(programState().DictionaryDb)) {
+        return {QStringLiteral("SELECT Word, content, WordID FROM Words WHERE ") + QLatin1String(store::kContentCandidates)
+                    + QStringLiteral(" AND Content LIKE ? ORDER BY Word"),
+                {match, pattern}};
+    }
+    return {QStringLiteral("SELECT Word, content, WordID FROM Words WHERE Content LIKE ? ORDER BY Word"), {pattern}};
+}
+
+ListQuery entryTextQuery(const windows::MainWindow& window, const QString& key)
+{
+    const windows::MainControls& c = window.controls();
+    if (programState().SearchMode == kWholeWord || window.state().SearchKind == kPickedWordSearch)
+        return contentQuery(QStringLiteral("*[( ),(>)]") + key + QStringLiteral("[(;),( ),(,).]*"), key);
+    if (!c.cboTamilSearch->isHidden())
+        return contentQuery(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + key + QStringLiteral("[!(\u00A3);.]*"), key);
+    return contentQuery(QLatin1Char('*') + key + QLatin1Char('*'), key);
+}
+
+// Lets pending window events run, but only once a slice of time has passed since they last did.
+class EventSlices {
+public:
+    EventSlices() { clock_.start(); }
+    bool due() const { return clock_.elapsed() >= kEventSliceMs; }
+    void run()
+    {
+        QApplication::processEvents();
+        clock_.restart();
+    }
+
+private:
+    QElapsedTimer clock_;
+};
+
+void runCommand(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    ProgramState& program = programState();
+
+    state.ExtendedTried = true;
+    program.WordNotFound = false;
+    c.Image2->hide();
+    c.rtfDisplay->show();
+    c.lblCount->setText(QString());
+
+    const bool englishBox = !c.cboEngSearch->isHidden();
+    if (englishBox && c.cboEngSearch->currentText().trimmed().size() == 1)
+        return;
+
+    if (!ISValidWord(window, c.cboEngSearch->currentText())) {
+        c.rtfDisplay->setText(QString());
+        clearResultList(window);
+        QString text = c.cboEngSearch->currentText();
+        SearchExtended(window, text);
+        c.lblCount->show();
+        return;
+    }
+
+    c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
+    DisableCommands(window);
+    c.CmdCancel->setCursor(Qt::ArrowCursor);
+    state.SearchCancelled = false;
+    c.cmdSearch->setDefault(true);
+    if (englishBox)
+        state.SearchLanguage = kEnglishBox;
+    else if (!c.cboTamilSearch->isHidden())
+        state.SearchLanguage = kTamilBox;
+
+    if (state.SearchLanguage == kEnglishBox && !c.cboEngSearch->currentText().trimmed().isEmpty()) {
+        showProgressFrame(window);
+        state.SearchKind = kExtendedSearch;
+        RunSearch(window);
+    } else if (state.SearchLanguage == kTamilBox && !c.cboTamilSearch->currentText().trimmed().isEmpty()) {
+        showProgressFrame(window);
+        if (program.tamilInterface()) {
+            c.lblCount->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), c.lblCount->font().pointSizeF()));
+            c.lblCount->setText(platform::ansiString({0xAB, 0xEE, 0xB4, 0x41, 0xF8, 0xB6, 0x2E, 0x2E, 0x2E}));
+            c.Label1->setFont(platform::makeFont(c.Label1->font().family(), 11));
+        } else {
+            c.lblCount->setFont(platform::makeFont(QStringLiteral("Arial"), c.lblCount->font().pointSizeF()));
+            c.lblCount->setText(QStringLiteral("Wait..Searching Now"));
+            c.Label1->setFont(platform::makeFont(c.Label1->font().family(), 9));
+        }
+        state.SearchKind = kExtendedSearch;
+        RunSearch(window);
+    } else {
+        windows::ShowMessage(noWordToSearchMessage(), 64, QStringLiteral("Orvo Dictionary"));
+    }
+
+    c.cmdSearch->setDefault(false);
+    c.rtfDisplay->setEnabled(true);
+    window.unsetCursor();
+    EnableCommands(window);
+    (state.SearchLanguage == kTamilBox ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
+    c.lblCount->show();
+}
+
+} // namespace
+
+qint16& ProgressTicks()
+{
+    static qint16 ticks = 0;
+    return ticks;
+}
+
+void setContentIndexUse(bool on)
+{
+    useContentIndex = on;
+}
+
+void cmdExtendedClick(windows::MainWindow& window)
+{
+    try {
+        runCommand(window);
+    } catch (const platform::RuntimeError& error) {
+        if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
+            platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
+            programState().exitCode = 1;
+            window.unload();
+            return;
+        }
+        platform::showPlainMessage(error.description());
+    } catch (const store::StoreError& error) {
+        platform::showPlainMessage(error.description());
+    }
+}
+
+void runExtendedSearch(windows::MainWindow& window, const QString& word)
+{
+    windows::MainControls& c = window.controls();
+    c.cboTamilSearch->hide();
+    c.cboEngSearch->show();
+    c.cboEngSearch->setEditText(word);
+    window.state().SearchLanguage = kEnglishBox;
+    cmdExtendedClick(window);
+}
+
+void SearchExtended(windows::MainWindow& window, QString& text)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    programState().WordNotFound = false;
+    const QString typed = text;
+    const QString key = StripApostrophes(text);
+    state.SearchKey = key;
+    state.ExactMatchPending = 0;
+    // A search that does not come through RunSearch (a stop word, a picked word) must not inherit the
+    // last search's exact match: its own headword would never be listed.
+    state.ExactMatchSeen = false;
+
+    int total = 0;
+    // A failing pass adds nothing and the next one runs; a rejected query ends the search.
+    const auto pass = [&](auto&& run) {
+        try {
+            total += run();
+            return true;
+        } catch (const store::StoreError& error) {
+            if (error.number() != store::StoreError::InvalidQuery)
+                return true;
+            endOnInvalidQuery(window);
+            return false;
+        }
+    };
+
+    state.ExtendedSearchPass = true;
+    if (!pass([&] {
+            return DumptoResultExtend(window,
+                                      {QStringLiteral("SELECT Word, content, WordID FROM Words WHERE Word = ? ORDER BY Word"), {key}},
+                                      typed);
+        }))
+        return;
+    state.ExtendedSearchPass = false;
+    state.ExtendedSearchActive = true;
+    if (!pass([&] { return DumptoResultExtend(window, entryTextQuery(window, key), typed); }))
+        return;
+    if (!pass([&] {
+            return DumptoResultSubwords(window, {QStringLiteral("SELECT SubWord, Word, HWord FROM Subwords WHERE subword = ?"), {key}});
+        }))
+        return;
+
+    showExtendedCount(window, total);
+    if (!c.Frame1->isHidden())
+        c.Frame1->hide();
+    state.ExtendedResults = true;
+}
+
+int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, const QString& typed)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    QListWidget* list = c.lstMainWords;
+    QProgressBar* bar = c.prgBarWord;
+
+    QApplication::processEvents();
+    c.CmdCancel->setCursor(Qt::ArrowCursor);
+    tmrProgressTimer(window);
+
+    if (!state.ExtendedSearchPass) {
+        c.Frame1->show();
+        resetBar(c);
+        c.CmdCancel->show();
+    }
+    if (state.ExactMatchPending == 1)
+        appendResult(window, typed, state.LastListedWord + QLatin1Char('%') + typed);
+
+    state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
+    store::Recordset& rows = state.ResultRecordset;
+    if (rows.eof()) {
+        state.NoDirectMatch = true;
+        QApplication::processEvents();
+        if (state.SearchCancelled)
+            return 0;
+    }
+
+    const bool tamilBox = !c.cboTamilSearch->isHidden();
+    const store::JetPattern tamilFilter(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + typed + QStringLiteral("[!(\u00A3)]*"));
+    const double maximum = bar->maximum();
+    const bool numbered = !state.ExtendedSearchPass;
+
+    // The bar and the label as the rows move them; the widgets are brought up to date whenever window
+    // events run (which is when they are painted) and at the end.
+    double value = barValue(bar);
+    double recorded = 0; // v
+    int caption = -1;    // the row number the label shows, -1 for none
+    bool changed = false;
+    const auto showProgress = [&] {
+        if (!changed)
+            return;
+        setBarValue(bar, value);
+        if (state.ExtendedSearchActive) {
+            const QFont font = loadingFont();
+            if (c.Label1->font() != font)
+                c.Label1->setFont(font);
+            c.Label1->setText(caption < 0 ? loadingCaption() : loadingCaption() + QString::number(caption));
+        }
+        changed = false;
+    };
+    EventSlices slices;
+
+    int i = 0;
+    for (; !rows.eof(); rows.moveNext()) {
+        if (tamilBox) {
+            const QString content = QLatin1Char(' ') + rows.field(1).toString() + QLatin1Char(' ');
+            if (!tamilFilter.matches(content, Qt::CaseSensitive))
+                continue;
+        }
+
+        if (slices.due()) {
+            showProgress();
+            slices.run();
+            value = barValue(bar);
+        }
+        if (state.SearchCancelled) {
+            showProgress();
+            return i;
+        }
+
+        const QString word = rows.field(0).toString();
+        if (!word.isEmpty()) {
+            if (state.ExtendedSearchActive) {
+                if (recorded >= maximum / 2 + maximum / 4 + maximum / 8)
+                    value = maximum / 2 + maximum / 4 + maximum / 8;
+                else if (recorded >= maximum / 2 + maximum / 4)
+                    value += i % 2000 == 0;
+                else if (recorded >= maximum / 2 + maximum / 8)
+                    value += i % 500 == 0;
+                else if (recorded >= maximum / 2)
+                    value += i % 100 == 0;
+                else if (recorded >= maximum / 4)
+                    value += i % 10 == 0;
+                else
+                    value += 1;
+                if (numbered)
+                    caption = list->count() == 0 ? i + 1 : i + state.ExactMatchPending;
+                recorded = std::nearbyint(value);
+                changed = true;
+            }
+            if (listIsFull(window)) {
+                showProgress();
+                return 0;
+            }
+            const QString trimmed = word.trimmed();
+            const bool homonym = !trimmed.isEmpty() && trimmed.back() >= u'0' && trimmed.back() <= u'9';
+            const QString text = homonym ? resultListText(trimmed) : word;
+            if (word == typed) {
+                if (!state.ExactMatchSeen) {
+                    state.ExactMatchSeen = true;
+                    state.ExactMatchPending = 1;
+                }
+            } else {
+                appendResult(window, text, text + QLatin1Char('%') + typed);
+            }
+            state.LastListedWord = text;
+        }
+        ++i;
+    }
+
+    if (value == recorded) {
+        value = maximum;
+        changed = true;
+    }
+    showProgress();
+    state.ExtendedSearchActive = false;
+    return i;
+}
+
+void tmrProgressTimer(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    qint16& ticks = ProgressTicks();
+    if (ticks <= c.prgBarWord->maximum() / 32.0) {
+        for (int step = 0; step < 3; ++step)
+            setBarValue(c.prgBarWord, ++ticks);
+    } else {
+        c.tmrProgress->setInterval(1000);
+    }
+}
+
+void CmdCancelClick(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    window.state().SearchCancelled = true;
+    c.Frame1->hide();
+    c.CmdCancel->hide();
+    window.unsetCursor();
+    EnableCommands(window);
+    (window.state().SearchLanguage == kTamilBox ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
+}
+
+void connectExtendedSearch(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    window.commands().extended = [&window] { cmdExtendedClick(window); };
+    QObject::connect(c.cmdExtended, &platform::PictureButton::clicked, &window, [&window] { window.commands().extended(); });
+    QObject::connect(c.CmdCancel, &platform::PictureButton::clicked, &window, [&window] { CmdCancelClick(window); });
+    QObject::connect(c.tmrProgress, &QTimer::timeout, &window, [&window] { tmrProgressTimer(window); });
+}
+
+} // namespace orvo::lookup
