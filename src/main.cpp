@@ -2,7 +2,9 @@
 #include "resources/Resources.h"
 #include "store/MainWindowLifecycle.h"
 #include "store/ProgramState.h"
+#include "tamil/Tamil99Command.h"
 #include "windows/HelpWindow.h"
+#include "windows/LookupCommand.h"
 #include "windows/MainWindow.h"
 
 #include <QApplication>
@@ -35,6 +37,10 @@ bool hasScreen()
 
 int main(int argc, char** argv)
 {
+    // The command-line modes drive the real window and box without showing them.
+    if (argc > 1 && (std::strcmp(argv[1], "lookup") == 0 || std::strcmp(argv[1], "tamil99") == 0))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     std::unique_ptr<QCoreApplication> app;
     if (needsNoWindow(argc, argv)) {
         app = std::make_unique<QCoreApplication>(argc, argv);
@@ -58,13 +64,20 @@ int main(int argc, char** argv)
         QStringLiteral("DIR"));
     parser.addOption(homeOption);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("Optional: \"help PATH\" shows a help document."));
+                                 QStringLiteral("Optional: \"lookup [--json] WORD...\" looks words up and prints them; "
+                                                "\"tamil99 [--codes] KEYS\" types KEYS on the Tamil99 layout; "
+                                                "\"help PATH\" shows a help document."));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.process(*app);
     const QStringList arguments = parser.positionalArguments();
 
     orvo::platform::InstallHome::setCurrent(orvo::platform::InstallHome::locate(parser.value(homeOption)));
 
     orvo::resources::init();
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("lookup"))
+        return orvo::windows::runLookupCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("tamil99"))
+        return orvo::tamil::runTamil99Command(arguments.mid(1));
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("help")) {
         if (arguments.size() != 2) {
             std::fprintf(stderr, "usage: orvo-dictionary help PATH\n");

@@ -4,6 +4,7 @@
 //   :/bitmaps/ORVENG, ORVTAMIL, ORVENGSOUND, ORVTAMSOUND   the logos, 110 x 45
 //   :/bitmaps/ORVENGOK, ORVENGYES                          the message box backgrounds, 315 x 124
 //   :/bitmaps/frmDict                                      the main window's background, 564 x 355
+//   :/bitmaps/frmKeyBoard                                  the keyboard layout, 511 x 111
 //   :/icons/orvo-dictionary.png                            the program icon, 256 x 256
 //   :/icons/orvo-dictionary-<N>.png                        the icon at N = 16, 24, 32, 48, 64, 128, 256
 // The bitmaps are Windows BMP files; their names carry no extension.

@@ -1,9 +1,12 @@
 #include "store/MainWindowLifecycle.h"
 
+#include "display/EntryOpening.h"
 #include "display/RichTextView.h"
 #include "display/SoundCheck.h"
 #include "language/InterfaceSwitch.h"
 #include "language/PictureFaces.h"
+#include "language/SearchLanguage.h"
+#include "lookup/EnglishBox.h"
 #include "lookup/History.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
@@ -15,6 +18,8 @@
 #include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "store/ProgramState.h"
+#include "tamil/KeyboardWindow.h"
+#include "tamil/TamilBox.h"
 #include "windows/FrameCommands.h"
 #include "windows/Layout.h"
 #include "windows/MainWindow.h"
@@ -194,6 +199,7 @@ void unloadMainWindow(windows::MainWindow& window)
         if (wasRead || !QFileInfo::exists(path))
             lookup::writeHistoryFile(path, itemsOf(box));
     };
+    tamil::unloadKeyboardWindow(window);
     try {
         saveHistory(c.cboEngSearch, "\\EnglishList", state.EnglishHistoryRead);
         saveHistory(c.cboTamilSearch, "\\TamilList", state.TamilHistoryRead);
@@ -210,6 +216,10 @@ int startMainWindow(windows::MainWindow& window)
     window.onUnload = [&window] { unloadMainWindow(window); };
     language::connectPictureFaces(window);
     windows::connectFrameCommands(window);
+    lookup::connectLookup(window);
+    display::connectEntryDisplay(window);
+    tamil::connectTamilInput(window);
+    language::connectSearchLanguage(window);
     if (!loadMainWindow(window))
         return programState().exitCode;
     window.onActivate = [&window] { activateMainWindow(window); };
