@@ -1,5 +1,6 @@
 #include "display/EntryRenderer.h"
 
+#include "display/Highlighting.h"
 #include "display/RichTextView.h"
 #include "platform/Ansi.h"
 #include "platform/Fonts.h"
@@ -222,6 +223,8 @@ void takeDownProgressPanel(windows::MainControls& c)
 void writeSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
                   HighlightWords& words)
 {
+    if (writeHighlightedSegment(window, tag, segment, words))
+        return;
     RichTextView& view = *window.controls().rtfDisplay;
     const int raised = tag == u"ES" ? kRaisedTwips : 0;
     if (view.selCharOffset() != raised)
@@ -237,6 +240,7 @@ void RenderEntry(windows::MainWindow& window, const QString& content, const QStr
     windows::MainControls& c = window.controls();
     RichTextView& view = *c.rtfDisplay;
     HighlightWords words;
+    chooseHighlightWords(window, content, words);
 
     view.setText(QString());
     // Every entry starts on the baseline: an earlier entry that ended raised must not lift this one.
