@@ -1,0 +1,363 @@
+#include "display/WordPickUp.h"
+
+#include "display/EntryOpening.h"
+#include "display/RichTextView.h"
+#include "language/InterfaceSwitch.h"
+#include "language/SearchLanguage.h"
+#include "lookup/EnglishBox.h"
+#include "lookup/ExtendedSearch.h"
+#include "lookup/WordSearch.h"
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/InstallHome.h"
+#include "platform/PictureButton.h"
+#include "platform/Pictures.h"
+#include "store/ProgramState.h"
+#include "store/StoreError.h"
+#include "windows/MainWindow.h"
+#include "windows/MessageBox.h"
+#include "windows/Shortcuts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace orvo::display {
+
+namespace {
+
+bool isTrailingPunctuation(QChar ch)
+{
+    return ch == u',' || ch == u';' || ch == u'.' || ch == u'\'' || ch == u':';
+}
+
+bool isDash(QChar ch)
+{
+    return ch == u'-' || ch == platform::ansiChar(0x97);
+}
+
+// The word with its place kept in step: every character taken from the front moves the start.
+struct Stripper {
+    CaretWord& w;
+
+    bool startsWith(QChar ch) const { return !w.word.isEmpty() && w.word.front() == ch; }
+    bool endsWith(QChar ch) const { return !w.word.isEmpty() && w.word.back() == ch; }
+    bool startsWithDash() const { return !w.word.isEmpty() && isDash(w.word.front()); }
+    bool endsWithDash() const { return !w.word.isEmpty() && isDash(w.word.back()); }
+    bool endsWithPunctuation() const { return !w.word.isEmpty() && isTrailingPunctuation(w.word.back()); }
+
+    void dropFront()
+    {
+        w.word.remove(0, 1);
+        ++w.start;
+        --w.length;
+    }
+    void dropBack()
+    {
+        w.word.chop(1);
+        --w.length;
+    }
+    // One dash, and a second one behind it.
+    void dropLeadingDashes()
+    {
+        dropFront();
+        if (startsWithDash())
+            dropFront();
+    }
+    void dropTrailingDashes()
+    {
+        dropBack();
+        if (endsWithDash())
+            dropBack();
+    }
+    bool inBrackets() const { return startsWith(u'(') && endsWith(u')'); }
+};
+
+void strip(CaretWord& word)
+{
+    Stripper s{word};
+    if (s.endsWithPunctuation()) {
+        s.dropBack();
+        if (s.inBrackets()) {
+            s.dropFront();
+            s.dropBack();
+        } else if (s.endsWith(u')')) {
+            s.dropBack();
+        } else if (s.startsWith(u'(')) {
+            s.dropFront();
+        } else if (s.endsWithPunctuation()) {
+            s.dropBack();
+        } else if (s.startsWithDash()) {
+            s.dropLeadingDashes();
+        } else if (s.endsWithDash()) {
+            s.dropTrailingDashes();
+        }
+        return;
+    }
+    if (s.inBrackets()) {
+        s.dropFront();
+        s.dropBack();
+    } else if (s.startsWith(u'(')) {
+        s.dropFront();
+    } else if (s.endsWith(u')')) {
+        s.dropBack();
+    }
+    if (s.startsWithDash())
+        s.dropLeadingDashes();
+    else if (s.endsWithDash())
+        s.dropTrailingDashes();
+}
+
+QString waitCaption(bool tamil)
+{
+    return tamil ? platform::ansiString({0xAB, 0xEE, 0xB4, 0x41, 0xF8, 0xB6, 0x2E, 0x2E, 0x2E})
+                 : QStringLiteral("Wait..Searching Now");
+}
+
+void setLoadingLabel(windows::MainControls& c, bool tamil)
+{
+    if (tamil) {
+        c.Label1->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11));
+        c.Label1->setText(platform::ansiString(
+            {0xE3, 0x9F, 0xF8, 0x8A, 0xF0, 0x86, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x20}));
+    } else {
+        c.Label1->setFont(platform::makeFont(QStringLiteral("Arial"), 9));
+        c.Label1->setText(QStringLiteral("Loading Words "));
+    }
+}
+
+// Puts the word into the box of the language and makes that box the one in use.
+void chooseBox(windows::MainWindow& window, bool tamilBox, const QString& word)
+{
+    windows::MainControls& c = window.controls();
+    if (tamilBox) {
+        c.cboTamilSearch->setEditText(word);
+        language::cmdTamilClick(window);
+    } else {
+        language::cmdEnglishClick(window);
+    }
+    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
+}
+
+// The extended search's start for a picked word: the language's box holds the word, and the progress
+// panel is up with its Cancel button focused.
+void startSearch(windows::MainWindow& window, bool tamilBox, const QString& word)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    const bool tamil = programState().tamilInterface();
+
+    window.setCursor(Qt::WaitCursor);
+    chooseBox(window, tamilBox, word);
+    c.CmdCancel->setCursor(Qt::ArrowCursor);
+    state.SearchCancelled = false;
+    c.cmdSearch->setDefault(true);
+    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
+    state.ExtendedSearchActive = true;
+    c.tmrProgress->start();
+    c.rtfDisplay->setText(QString());
+
+    c.lblCount->setFont(tamil ? platform::makeFont(QLatin1String(platform::kTamFamily), 11)
+                              : platform::makeFont(QStringLiteral("Arial"), 10));
+    c.lblCount->setText(waitCaption(tamil));
+    setLoadingLabel(c, tamil);
+    c.Frame1->show();
+    c.Frame1->raise();
+    c.CmdCancel->show();
+    c.CmdCancel->setFocus();
+    c.CmdCancel->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
+                                                      tamil ? QStringLiteral("\\Pictures\\Cancelt.bmp")
+                                                            : QStringLiteral("\\Pictures\\Cancel.bmp")));
+    setLoadingLabel(c, tamil);
+
+    c.prgBarWord->setValue(2);
+    c.prgBarWord->setEnabled(true);
+    c.prgBarWord->show();
+    c.prgBarWord->setRange(0, 100);
+    c.prgBarWord->setValue(2);
+    c.tmrProgress->setInterval(1000);
+
+    if (tamilBox)
+        language::cmdTamilClick(window);
+    else
+        language::cmdEnglishClick(window);
+    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
+}
+
+// The extended search for the word, and what its outcome asks for: the message when nothing was
+// found, the history when something was.
+void searchExtended(windows::MainWindow& window, bool tamilBox, const QString& word)
+{
+    windows::MainControls& c = window.controls();
+    ProgramState& program = programState();
+    startSearch(window, tamilBox, word);
+    QString text = word;
+    lookup::SearchExtended(window, text);
+    window.state().ExtendedTried = true;
+    if (c.lstMainWords->count() == 0) {
+        program.WordNotFound = true;
+        windows::ShowMessage(lookup::wordNotFoundMessage(), 0, QString());
+        program.SearchInProgress = false;
+        if (!program.tamilInterface())
+            c.rtfDisplay->setEnabled(true);
+        c.cboEngSearch->setEditText(QString());
+        c.cboTamilSearch->setEditText(QString());
+        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
+    } else {
+        lookup::UpdateSearchHistory(window);
+        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
+    }
+}
+
+void lookUp(windows::MainWindow& window, bool tamil, const QString& word)
+{
+    windows::MainControls& c = window.controls();
+    if (tamil) {
+        searchExtended(window, true, word);
+        return;
+    }
+    c.rtfDisplay->setText(QString());
+    language::cmdEnglishClick(window);
+    c.cboEngSearch->setEditText(word);
+    QString text = word;
+    lookup::SearchWord(window, text);
+    if (c.lstMainWords->count() > 0) {
+        lookup::UpdateSearchHistory(window);
+        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
+        return;
+    }
+    searchExtended(window, false, word);
+}
+
+void selectFirstResult(QListWidget* list)
+{
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+// The end of every click: the first result selected, the focus in the search box in use.
+void finishClick(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    selectFirstResult(c.lstMainWords);
+    (c.cboEngSearch->isHidden() ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
+    c.lblCount->show();
+}
+
+void runClick(windows::MainWindow& window)
+{
+    windows::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    RichTextView& view = *c.rtfDisplay;
+
+    programState().WordNotFound = false;
+    if (state.DisplayMouseDown) {
+        state.DisplayMouseDown = false;
+        return;
+    }
+    view.setFocus();
+    if (view.selStart() >= view.text().size())
+        return finishClick(window);
+    c.lblCount->setText(QString());
+    if (view.selLength() != 0)
+        return finishClick(window);
+
+    lookup::clearResultList(window);
+    c.lstMainWords->setEnabled(false);
+    state.SearchKind = kPickedWordSearch;
+    const CaretWord picked = PickWordAtCaret(view.text(), view.selStart());
+    state.PickedWord = picked.word;
+
+    // Read over the word itself: a word across two fonts has no one font and counts as Tamil.
+    view.setSelStart(picked.start - 1);
+    view.setSelLength(picked.length);
+    const QString font = view.selFontName();
+    const bool tamil = font.isNull() || font.compare(QLatin1String(platform::kTamFamily), Qt::CaseInsensitive) == 0;
+
+    if (picked.word.size() > 1)
+        lookUp(window, tamil, picked.word);
+
+    view.setSelStart(0);
+    view.setEnabled(true);
+    window.unsetCursor();
+    c.Frame1->hide();
+    c.CmdCancel->hide();
+    if (state.NoDirectMatch) {
+        state.NoDirectMatch = false;
+        openSelectedEntry(window);
+    } else {
+        selectFirstResult(c.lstMainWords);
+    }
+    view.setEnabled(true);
+    c.lstMainWords->setEnabled(true);
+    finishClick(window);
+}
+
+} // namespace
+
+CaretWord PickWordAtCaret(const QString& text, int caret)
+{
+    caret = std::max(caret, 0);
+    // Places count from 1: s is the place of the space before the word, 0 the text's start. A space
+    // just left of the caret is not taken, so a caret right after a space picks the word before it.
+    qsizetype s = 0;
+    qsizetype q = 0;
+    bool ranOut = false;
+    while (q <= caret) {
+        const qsizetype space = text.indexOf(u' ', q); // the first space after place q
+        if (space < 0) {
+            ranOut = true;
+            break;
+        }
+        q = space + 1;
+        if (q < caret)
+            s = q;
+    }
+    // Not run out: a space stands after s, the one that ended the scan.
+    const qsizetype end = ranOut ? text.size() : text.indexOf(u' ', s);
+    CaretWord word{text.mid(s, end - s), int(s + 1), int(end - s)};
+    strip(word);
+    return word;
+}
+
+void rtfDisplayClick(windows::MainWindow& window)
+{
+    try {
+        runClick(window);
+    } catch (const platform::RuntimeError& error) {
+        window.unsetCursor();
+        window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
+        if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
+            if (language::reportPictureFailure(window, error.number(), error.description()))
+                programState().exitCode = 1;
+        }
+    } catch (const store::StoreError&) {
+        window.unsetCursor();
+        window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
+    }
+}
+
+void rtfDisplayDblClick(windows::MainWindow& window)
+{
+    window.controls().rtfDisplay->setSelLength(0);
+}
+
+void connectWordPickUp(windows::MainWindow& window)
+{
+    RichTextView* view = window.controls().rtfDisplay;
+    QObject::connect(view, &RichTextView::clicked, &window, [&window] { rtfDisplayClick(window); });
+    QObject::connect(view, &RichTextView::doubleClicked, &window, [&window] { rtfDisplayDblClick(window); });
+    // The display's keys are the buttons' shared ones (no Alt+N); key preview is off while it has the
+    // focus, which the window itself sees to.
+    QObject::connect(view, &RichTextView::keyUp, &window, [&window](int key, int shift) {
+        windows::runShortcut(windows::ShortcutFamily::Button, key, shift, window.commands());
+    });
+}
+
+} // namespace orvo::display
