@@ -3,10 +3,12 @@
 #include "display/EntryOpening.h"
 #include "display/RichTextView.h"
 #include "display/SoundCheck.h"
+#include "display/WordPickUp.h"
 #include "language/InterfaceSwitch.h"
 #include "language/PictureFaces.h"
 #include "language/SearchLanguage.h"
 #include "lookup/EnglishBox.h"
+#include "lookup/ExtendedSearch.h"
 #include "lookup/History.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
@@ -217,7 +219,9 @@ int startMainWindow(windows::MainWindow& window)
     language::connectPictureFaces(window);
     windows::connectFrameCommands(window);
     lookup::connectLookup(window);
+    lookup::connectExtendedSearch(window);
     display::connectEntryDisplay(window);
+    display::connectWordPickUp(window);
     tamil::connectTamilInput(window);
     language::connectSearchLanguage(window);
     if (!loadMainWindow(window))

@@ -48,7 +48,6 @@ public:
             return int(windows::kMsgYes);
         });
         started = store::startMainWindow(window) == 0;
-        display::connectWordPickUp(window);
         savedMode = programState().SearchMode;
         programState().SearchMode = kWholeWord;
         window.activateWindow();
