@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         QStringLiteral("DIR"));
     parser.addOption(homeOption);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("Optional: \"lookup [--json] WORD...\" looks words up and prints them; "
+                                 QStringLiteral("Optional: \"lookup [--json] [--extended | --tamil] WORD...\" looks words up and prints them; "
                                                 "\"tamil99 [--codes] KEYS\" types KEYS on the Tamil99 layout; "
                                                 "\"help PATH\" shows a help document."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);

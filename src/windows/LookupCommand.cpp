@@ -1,11 +1,14 @@
 #include "windows/LookupCommand.h"
 
 #include "display/RichTextView.h"
+#include "language/SearchLanguage.h"
+#include "lookup/ExtendedSearch.h"
 #include "lookup/WordSearch.h"
 #include "platform/Fonts.h"
 #include "platform/PlainMessageBox.h"
 #include "store/MainWindowLifecycle.h"
 #include "store/ProgramState.h"
+#include "store/WindowState.h"
 #include "tamil/TamConverter.h"
 #include "windows/MainWindow.h"
 #include "windows/MessageBox.h"
@@ -83,13 +86,29 @@ struct Answer {
     bool found() const { return !items.isEmpty(); }
 };
 
-Answer lookUp(MainWindow& window, const QString& word, QStringList& messages)
+enum class Mode { Word, Extended, Tamil };
+
+Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& messages)
 {
     MainControls& c = window.controls();
     messages.clear();
     c.rtfDisplay->setText(QString());
-    c.cboEngSearch->setEditText(word);
-    lookup::cmdSearchClick(window);
+    switch (mode) {
+    case Mode::Word:
+        c.cboEngSearch->setEditText(word);
+        lookup::cmdSearchClick(window);
+        break;
+    case Mode::Extended:
+        lookup::runExtendedSearch(window, word);
+        break;
+    case Mode::Tamil:
+        // A Tamil search is the Search command over the Tamil box, which holds TAM glyphs.
+        if (window.state().SearchLanguage != kTamilBox)
+            language::cmdTamilClick(window);
+        c.cboTamilSearch->setEditText(tamil::unicodeToTam(word));
+        lookup::cmdSearchClick(window);
+        break;
+    }
 
     Answer answer;
     for (int i = 0; i < c.lstMainWords->count(); ++i)
@@ -108,7 +127,7 @@ QString readable(const QString& text)
     return programState().tamilInterface() ? tamil::tamToUnicode(text) : text;
 }
 
-QJsonObject toJson(const QString& word, const Answer& answer)
+QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
 {
     QJsonArray runs;
     for (const Run& run : answer.entry) {
@@ -133,6 +152,12 @@ QJsonObject toJson(const QString& word, const Answer& answer)
                                               {QStringLiteral("unicode"), unicodeOf(answer.entry)},
                                               {QStringLiteral("runs"), runs}}},
     };
+    if (mode == Mode::Tamil) {
+        QStringList keys;
+        for (const QString& key : answer.keys)
+            keys << tamil::tamToUnicode(key);
+        result.insert(QStringLiteral("keys_unicode"), QJsonArray::fromStringList(keys));
+    }
     if (programState().tamilInterface()) {
         result.insert(QStringLiteral("count_unicode"), readable(answer.count));
         QStringList messages;
@@ -164,17 +189,22 @@ int runLookupCommand(const QStringList& arguments)
     QTextStream out(stdout);
     QTextStream err(stderr);
     bool json = false;
+    Mode mode = Mode::Word;
     QStringList words;
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--json"))
             json = true;
+        else if (argument == QLatin1String("--extended"))
+            mode = Mode::Extended;
+        else if (argument == QLatin1String("--tamil"))
+            mode = Mode::Tamil;
         else if (argument.startsWith(QLatin1String("--")))
             return err << "orvo-dictionary lookup: unknown option " << argument << '\n', 2;
         else
             words << argument;
     }
     if (words.isEmpty()) {
-        err << "usage: orvo-dictionary lookup [--json] WORD...\n";
+        err << "usage: orvo-dictionary lookup [--json] [--extended | --tamil] WORD...\n";
         return 2;
     }
 
@@ -196,10 +226,10 @@ int runLookupCommand(const QStringList& arguments)
 
     bool allFound = true;
     for (const QString& word : words) {
-        const Answer answer = lookUp(window, word, messages);
+        const Answer answer = lookUp(window, word, mode, messages);
         allFound = allFound && answer.found();
         if (json)
-            out << QJsonDocument(toJson(word, answer)).toJson(QJsonDocument::Compact) << '\n';
+            out << QJsonDocument(toJson(word, answer, mode)).toJson(QJsonDocument::Compact) << '\n';
         else
             printPlain(out, word, answer);
     }
