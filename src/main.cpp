@@ -27,6 +27,20 @@ bool needsNoWindow(int argc, char** argv)
     return false;
 }
 
+// The command word, if any: the first argument that is neither an option nor the value of --home.
+const char* commandWord(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--home") == 0) {
+            ++i;
+            continue;
+        }
+        if (argv[i][0] != '-')
+            return argv[i];
+    }
+    return "";
+}
+
 bool hasScreen()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -38,7 +52,8 @@ bool hasScreen()
 int main(int argc, char** argv)
 {
     // The command-line modes drive the real window and box without showing them.
-    if (argc > 1 && (std::strcmp(argv[1], "lookup") == 0 || std::strcmp(argv[1], "tamil99") == 0))
+    const char* command = commandWord(argc, argv);
+    if (std::strcmp(command, "lookup") == 0 || std::strcmp(command, "tamil99") == 0)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     std::unique_ptr<QCoreApplication> app;
