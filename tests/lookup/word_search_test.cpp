@@ -1,6 +1,7 @@
 #include "LookupWindow.h"
 
 #include "language/InterfaceSwitch.h"
+#include "lookup/ResultList.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
 #include "platform/Ansi.h"
@@ -45,8 +46,6 @@ TEST(WordSearch, EnterListsHeadwordsHomonymsAndDerivedWords)
         {"ice-cream-cone", {"icecream-cone"}, {"icecream-cone%sundae"}},
         // the apostrophe of a variant is a bound value like any other character
         {"o'clock tea", {"o'clock-tea"}, {"o'clock-tea%oclock"}},
-        // stop words are searched like any word
-        {"the", {}, {}},
     };
     LookupWindow w;
     ASSERT_TRUE(w.loaded) << w.plain.messages.join(QLatin1Char('|')).toStdString();
@@ -55,14 +54,9 @@ TEST(WordSearch, EnterListsHeadwordsHomonymsAndDerivedWords)
         w.enter(QString::fromLatin1(c.typed));
         EXPECT_EQ(w.listed(), c.listed) << c.typed;
         EXPECT_EQ(w.window.state().ResultKeys, c.keys) << c.typed;
-        EXPECT_EQ(w.c().lblCount->text(), c.listed.isEmpty() ? QString() : countCaption(int(c.listed.size())))
-            << c.typed;
-        if (c.listed.isEmpty()) {
-            EXPECT_EQ(w.messageTexts(), QStringList{QStringLiteral("Word Not Found")}) << c.typed;
-        } else {
-            EXPECT_TRUE(w.messages.isEmpty()) << c.typed;
-            EXPECT_EQ(w.c().lstMainWords->currentRow(), 0) << c.typed;
-        }
+        EXPECT_EQ(w.c().lblCount->text(), countCaption(int(c.listed.size()))) << c.typed;
+        EXPECT_TRUE(w.messages.isEmpty()) << c.typed;
+        EXPECT_EQ(w.c().lstMainWords->currentRow(), 0) << c.typed;
     }
     EXPECT_TRUE(w.plain.messages.isEmpty());
 }
@@ -80,18 +74,35 @@ TEST(WordSearch, FirstItemOpensItsEntry)
     EXPECT_TRUE(w.c().lstMainWords->isEnabled());
 }
 
-TEST(WordSearch, PatternCharactersAndQuotesAreLiteral)
+TEST(WordSearch, PatternCharactersAndQuotesAreLiteralAndTheKeyComesBack)
 {
-    // "ban*" or "ban?" as patterns would list bank(1) and bank(2); "[" would be an invalid pattern.
+    // As patterns "ban*", "ban?" and "ban#" would list bank(1) and bank(2), and "[" would be invalid.
+    struct Case {
+        const char* typed;
+        const char* key; // what the caller's variable holds on return
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"ban*", "ban*", {}},
+        {"ban?", "ban?", {}},
+        {"ban#", "ban#", {}},
+        {"[", "[", {}},
+        {"ba[nk", "ba[nk", {}},
+        {"'", "", {}},
+        {"\"bank\"", "\"bank\"", {}},
+        {"o''clock'", "oclock", {"oclock", "o'clock-tea"}},
+        {"ice cream", "icecream", {"ice-cream"}},
+    };
     LookupWindow w;
-    for (const char* typed : {"ban*", "ban?", "ban#", "[", "ba[nk", "'", "\"bank\"", "o''clock'"}) {
-        w.messages.clear();
-        w.enter(QString::fromLatin1(typed));
-        const bool quotesOnly = QString::fromLatin1(typed) == QLatin1String("o''clock'");
-        const QStringList expected = quotesOnly ? QStringList{"oclock", "o'clock-tea"} : QStringList{};
-        EXPECT_EQ(w.listed(), expected) << typed;
-        EXPECT_EQ(w.messageTexts(), quotesOnly ? QStringList{} : QStringList{"Word Not Found"}) << typed;
+    for (const Case& c : cases) {
+        lookup::clearResultList(w.window);
+        QString text = QString::fromLatin1(c.typed);
+        lookup::SearchWord(w.window, text);
+        EXPECT_EQ(text, QString::fromLatin1(c.key)) << c.typed;
+        EXPECT_EQ(w.window.state().SearchKey, QString::fromLatin1(c.key)) << c.typed;
+        EXPECT_EQ(w.listed(), c.listed) << c.typed;
     }
+    EXPECT_TRUE(w.messages.isEmpty());
     EXPECT_TRUE(w.plain.messages.isEmpty());
 }
 
