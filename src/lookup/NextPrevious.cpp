@@ -1,6 +1,7 @@
 #include "lookup/NextPrevious.h"
 
 #include "display/EntryOpening.h"
+#include "language/SearchLanguage.h"
 #include "lookup/EnglishBox.h"
 #include "store/ProgramState.h"
 #include "store/StoreError.h"
@@ -62,8 +63,7 @@ void stepHeadword(windows::MainWindow& window, int step)
             newWord = row.field(QStringLiteral("word")).toString(); // past the last headword: 3021, nothing changes
         }
 
-        if (window.commands().english)
-            window.commands().english();
+        language::cmdEnglishClick(window);
         window.state().ComboKeyNavigation = false;
         c.cboEngSearch->setEditText(newWord);
         cboEngSearchClick(window);

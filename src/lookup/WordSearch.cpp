@@ -177,8 +177,7 @@ void runSearchCommand(windows::MainWindow& window)
     }
 
     if (state.SearchLanguage == kTamilBox) {
-        if (window.commands().extended)
-            window.commands().extended();
+        cmdExtendedClick(window);
     } else if (!c.cboEngSearch->currentText().trimmed().isEmpty()) {
         state.ExtendedSearchActive = false;
         c.rtfDisplay->setText(QString());

@@ -94,9 +94,10 @@ TEST(NextPrevious, StepThroughTheHeadwordsInDictionaryOrder)
         {"ran", Qt::Key_PageDown, "sundae", {"sundae", "ice-cream", "ice cream", "icecream cone", "icecream-cone"},
          nullptr},
         // Before the first headword, and from an item that is no headword and that no derived word
-        // points to, the box gets an empty text: "No word to search", then the latest history entry.
-        {"abacus", Qt::Key_PageUp, "abacus", {"abacus"}, "No word to search"},
-        {"ice cream", Qt::Key_PageDown, "ice cream", {"ice-cream"}, "No word to search"},
+        // points to, the box gets an empty text: the switch to English input empties the list, the
+        // search says "No word to search", and the box shows the latest history entry.
+        {"abacus", Qt::Key_PageUp, "abacus", {}, "No word to search"},
+        {"ice cream", Qt::Key_PageDown, "ice cream", {}, "No word to search"},
     };
     for (const Case& c : cases) {
         LookupWindow w;
