@@ -31,20 +31,6 @@ namespace {
 
 constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
 
-// The classic pattern characters of a typed word stand for themselves in the homonym pattern.
-QString likeLiteral(const QString& text)
-{
-    QString pattern;
-    pattern.reserve(text.size());
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('*') || ch == QLatin1Char('?') || ch == QLatin1Char('#') || ch == QLatin1Char('['))
-            pattern += QLatin1Char('[') + ch + QLatin1Char(']');
-        else
-            pattern += ch;
-    }
-    return pattern;
-}
-
 int listDerivedWords(windows::MainWindow& window, const QString& subWord)
 {
     return DumpSubWords(window, {QStringLiteral("Select SubWord,Word,HWord from SubWords Where SubWord = ?"), {subWord}});
@@ -307,7 +293,7 @@ void SearchWord(windows::MainWindow& window, QString& text)
     int n = DumptoResult(window,
                          {QStringLiteral("SELECT word, content, WordID FROM Words WHERE word LIKE ? OR word = ? "
                                          "ORDER BY WordID"),
-                          {likeLiteral(key) + QStringLiteral("[1-9]"), key}},
+                          {key + QStringLiteral("[1-9]"), key}},
                          typed);
     if (n <= 0) {
         n = listDerivedWords(window, key);

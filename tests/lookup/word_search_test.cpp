@@ -74,17 +74,18 @@ TEST(WordSearch, FirstItemOpensItsEntry)
     EXPECT_TRUE(w.c().lstMainWords->isEnabled());
 }
 
-TEST(WordSearch, PatternCharactersAndQuotesAreLiteralAndTheKeyComesBack)
+TEST(WordSearch, PatternCharactersKeepTheirMeaningAndQuotesAreCharacters)
 {
-    // As patterns "ban*", "ban?" and "ban#" would list bank(1) and bank(2), and "[" would be invalid.
+    // The pattern characters of a typed word keep their meaning in the homonym pattern (a bound value:
+    // they change what matches, never the query); an unclosed "[" matches nothing.
     struct Case {
         const char* typed;
         const char* key; // what the caller's variable holds on return
         QStringList listed;
     };
     const Case cases[] = {
-        {"ban*", "ban*", {}},
-        {"ban?", "ban?", {}},
+        {"ban*", "ban*", {"bank(1)", "bank(2)"}},
+        {"ban?", "ban?", {"bank(1)", "bank(2)"}},
         {"ban#", "ban#", {}},
         {"[", "[", {}},
         {"ba[nk", "ba[nk", {}},
