@@ -174,25 +174,27 @@ void showExtendedCount(windows::MainWindow& window, int n)
 
 // The entry-text pass's query. With the content index only the rows that hold the key's characters
 // are tried with the pattern; the statement is otherwise the same, so are its rows and their order.
-ListQuery contentQuery(const QString& pattern, const QString& key)
+// The entry text is read only for the Tamil filter: the rows are sorted without it.
+ListQuery contentQuery(const QString& pattern, const QString& key, bool withContent)
 {
+    const QString select = withContent ? QStringLiteral("SELECT Word, content, WordID FROM Words WHERE ")
+                                       : QStringLiteral("SELECT Word, WordID FROM Words WHERE ");
     const QString match = useContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
     if (!match.isEmpty() && store::hasContentIndex(programState().DictionaryDb)) {
-        return {QStringLiteral("SELECT Word, content, WordID FROM Words WHERE ") + QLatin1String(store::kContentCandidates)
-                    + QStringLiteral(" AND Content LIKE ? ORDER BY Word"),
+        return {select + QLatin1String(store::kContentCandidates) + QStringLiteral(" AND Content LIKE ? ORDER BY Word"),
                 {match, pattern}};
     }
-    return {QStringLiteral("SELECT Word, content, WordID FROM Words WHERE Content LIKE ? ORDER BY Word"), {pattern}};
+    return {select + QStringLiteral("Content LIKE ? ORDER BY Word"), {pattern}};
 }
 
 ListQuery entryTextQuery(const windows::MainWindow& window, const QString& key)
 {
-    const windows::MainControls& c = window.controls();
+    const bool tamilBox = !window.controls().cboTamilSearch->isHidden();
     if (programState().SearchMode == kWholeWord || window.state().SearchKind == kPickedWordSearch)
-        return contentQuery(QStringLiteral("*[( ),(>)]") + key + QStringLiteral("[(;),( ),(,).]*"), key);
-    if (!c.cboTamilSearch->isHidden())
-        return contentQuery(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + key + QStringLiteral("[!(\u00A3);.]*"), key);
-    return contentQuery(QLatin1Char('*') + key + QLatin1Char('*'), key);
+        return contentQuery(QStringLiteral("*[( ),(>)]") + key + QStringLiteral("[(;),( ),(,).]*"), key, tamilBox);
+    if (tamilBox)
+        return contentQuery(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + key + QStringLiteral("[!(\u00A3);.]*"), key, true);
+    return contentQuery(QLatin1Char('*') + key + QLatin1Char('*'), key, false);
 }
 
 // Lets pending window events run, but only once a slice of time has passed since they last did.
@@ -419,7 +421,7 @@ int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, cons
     int i = 0;
     for (; !rows.eof(); rows.moveNext()) {
         if (tamilBox) {
-            const QString content = QLatin1Char(' ') + rows.field(1).toString() + QLatin1Char(' ');
+            const QString content = QLatin1Char(' ') + rows.field(QStringLiteral("Content")).toString() + QLatin1Char(' ');
             if (!tamilFilter.matches(content, Qt::CaseSensitive))
                 continue;
         }

@@ -42,9 +42,16 @@ QString contentIndexMatch(QStringView run)
 {
     if (run.size() < 3)
         return {};
+    // Trigrams that cover the run without overlapping, and the last one: every row holding the run holds
+    // them, and each trigram asked for costs a list of rows to read.
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i + 3 <= run.size(); i += 3)
+        starts << i;
+    if (run.size() % 3 != 0)
+        starts << run.size() - 3;
     QString match;
     QSet<QString> seen;
-    for (qsizetype i = 0; i + 3 <= run.size(); ++i) {
+    for (const qsizetype i : starts) {
         QString trigram = run.mid(i, 3).toString();
         if (seen.contains(trigram))
             continue;

@@ -25,7 +25,8 @@ bool hasContentIndex(const Database& db);
 // '#' or inside brackets are left out; an unclosed '[' leaves nothing.
 QString contentIndexRun(QStringView key);
 
-// The MATCH text that finds the rows holding run: each of its trigrams, all required. Empty when run
+// The MATCH text that finds every row holding run (and a few more): trigrams that cover it, all
+// required. Empty when run
 // is shorter than three characters, which the index cannot answer (scan those rows instead).
 QString contentIndexMatch(QStringView run);
 
