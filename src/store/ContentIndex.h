@@ -26,8 +26,8 @@ bool hasContentIndex(const Database& db);
 QString contentIndexRun(QStringView key);
 
 // The MATCH text that finds every row holding run (and a few more): trigrams that cover it, all
-// required. Empty when run
-// is shorter than three characters, which the index cannot answer (scan those rows instead).
+// required. Empty when run is shorter than three characters, which the index cannot answer (scan
+// those rows instead).
 QString contentIndexMatch(QStringView run);
 
 } // namespace orvo::store
