@@ -14,7 +14,6 @@
 #include "windows/MainWindow.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,10 +238,6 @@ void connectTamilInput(windows::MainWindow& window)
     };
 
     c.cboTamilSearch->setValidator(new TamValidator(c.cboTamilSearch));
-    // TAM glyphs sit on Latin letters ('c' is nii, 'C' is ci): the box must never take one for the other
-    // when it completes the typed text or matches it to its history as it loses the focus.
-    if (QCompleter* completer = c.cboTamilSearch->completer())
-        completer->setCaseSensitivity(Qt::CaseSensitive);
     QObject::connect(c.cboTamilSearch, &QComboBox::activated, &window, [&window] { cboTamilSearchClick(window); });
     QObject::connect(c.cboTamilSearch, &QComboBox::editTextChanged, &window, [&window] { showDisplay(window); });
     c.cboTamilSearch->installEventFilter(new TamilBoxEvents(window));

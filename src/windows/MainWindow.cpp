@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,9 @@ QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& t
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // The box must never turn the typed text into a history entry that differs only in case when it
+    // completes it or loses the focus: TAM glyphs sit on Latin letters ('c' is nii, 'C' is ci).
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     box->setToolTip(tip);
     box->setFont(platform::makeFont(QStringLiteral("Arial"), pointSize));
     QPalette palette = box->palette();

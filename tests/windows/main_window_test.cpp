@@ -9,7 +9,9 @@
 #include "store/ProgramState.h"
 #include "support/TestHome.h"
 #include "windows/MainWindow.h"
+#include "windows/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -275,4 +277,28 @@ TEST(MainWindowFrame, HelpStartsTheViewerWithTheUnquotedPath)
     ASSERT_EQ(started_.size(), 2);
     EXPECT_EQ(started_[0], QStringLiteral("help"));
     EXPECT_EQ(started_[1], home.path() + QStringLiteral("\\Dictionary.hlp"));
+}
+
+TEST(MainWindowFrame, SearchBoxesKeepTheTypedCaseWhenTheFocusLeaves)
+{
+    TestHome home;
+    home.writeHistory(QStringLiteral("EnglishList"), "cat\r\n");
+    home.writeHistory(QStringLiteral("TamilList"), "c\r\n");
+    StartedWindow started;
+    QApplication::setActiveWindow(&started.window);
+    // A search started by the box would answer its messages here rather than wait for a person.
+    QStringList shown;
+    const auto previous = windows::setMessageBoxResponder([&](const windows::MessageRequest& request) {
+        shown << request.text;
+        return int(windows::kMsgYes);
+    });
+    for (QComboBox* box : {started.c().cboEngSearch, started.c().cboTamilSearch}) {
+        box->show();
+        box->setFocus();
+        box->setEditText(box == started.c().cboEngSearch ? QStringLiteral("Cat") : QStringLiteral("C"));
+        started.c().cmdSearch->setFocus();
+        EXPECT_EQ(box->currentText(), box == started.c().cboEngSearch ? QStringLiteral("Cat") : QStringLiteral("C"));
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+    windows::setMessageBoxResponder(previous);
 }
