@@ -54,28 +54,6 @@ QFont loadingFont()
                                            : platform::makeFont(QStringLiteral("Arial"), 9);
 }
 
-// The capacity rule of the listers, with their message.
-bool listIsFull(windows::MainWindow& window)
-{
-    if (window.controls().lstMainWords->count() < kResultListCapacity)
-        return false;
-    const QString message = programState().tamilInterface()
-        ? platform::ansiString({0x47, 0xAC, 0xF8, 0xF2, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x2C, 0x20, 0xDE, 0x51, 0x20,
-                                0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0xAC, 0xF7, 0x20, 0xE3, 0x9F, 0xF8, 0xBA, 0xAE, 0xF2, 0xA3, 0xB6})
-        : QStringLiteral("Too many words selected, Cannot add anymore");
-    windows::ShowMessage(message, 64, QStringLiteral("Orvo Dictionary"));
-    return true;
-}
-
-void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
-{
-    QListWidget* list = window.controls().lstMainWords;
-    list->addItem(text);
-    QStringList& keys = window.state().ResultKeys;
-    keys.resize(list->count());
-    keys.last() = key;
-}
-
 // The bar's value keeps its fraction (87.5) beside the whole number the bar shows.
 const char* const kExactValue = "orvoExactValue";
 

@@ -21,25 +21,6 @@ QString tooManyWordsMessage()
                                  0xF8, 0xBA, 0xAE, 0xF2, 0xA3, 0xB6});
 }
 
-// The capacity rule: true when the list is full, after telling the user.
-bool listIsFull(const windows::MainWindow& window)
-{
-    if (window.controls().lstMainWords->count() < kResultListCapacity)
-        return false;
-    windows::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
-    return true;
-}
-
-// Appends an item and writes its key at the same index.
-void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
-{
-    QListWidget* list = window.controls().lstMainWords;
-    list->addItem(text);
-    QStringList& keys = window.state().ResultKeys;
-    keys.resize(list->count());
-    keys.last() = key;
-}
-
 bool endsInDigit(const QString& word)
 {
     return !word.isEmpty() && word.back() >= QLatin1Char('0') && word.back() <= QLatin1Char('9');
@@ -67,6 +48,23 @@ void restorePointer(windows::MainWindow& window)
 }
 
 } // namespace
+
+bool listIsFull(windows::MainWindow& window)
+{
+    if (window.controls().lstMainWords->count() < kResultListCapacity)
+        return false;
+    windows::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
+    return true;
+}
+
+void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
+{
+    QListWidget* list = window.controls().lstMainWords;
+    list->addItem(text);
+    QStringList& keys = window.state().ResultKeys;
+    keys.resize(list->count());
+    keys.last() = key;
+}
 
 QString resultListText(const QString& word)
 {

@@ -18,6 +18,12 @@ struct ListQuery {
 // The result list holds at most this many items; the lister that meets the limit says so and stops.
 inline constexpr int kResultListCapacity = 32701;
 
+// The capacity rule: true when the list is full, after telling the user so.
+bool listIsFull(windows::MainWindow& window);
+
+// Appends an item to the result list and writes its key at the same index.
+void appendResult(windows::MainWindow& window, const QString& text, const QString& key);
+
 // The list text of a stored word: a final digit becomes a homonym number, bank2 -> bank(2).
 QString resultListText(const QString& word);
 
