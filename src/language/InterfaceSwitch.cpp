@@ -8,6 +8,7 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/PlainMessageBox.h"
+#include "store/ProgramState.h"
 #include "windows/MainWindow.h"
 
 #include <QLabel>
@@ -148,6 +149,7 @@ bool reportPictureFailure(windows::MainWindow& window, int number, const QString
 {
     if (number == platform::kFileNotFound || number == platform::kPathNotFound) {
         platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
+        programState().exitCode = 1;
         window.unload();
         return true;
     }

@@ -19,8 +19,8 @@ QString matchesReturnedTamil();
 void SetTamilInterface(windows::MainWindow& window);
 void SetEnglishInterface(windows::MainWindow& window);
 
-// A picture button's "down"/"up" faces and every other handler that loads pictures end the program
-// this way when a picture file is missing; any other failure shows its description.
+// Every handler that loads a companion file ends the program this way when the file is missing (the
+// installation is broken: the exit status is 1); any other failure shows its description.
 // Returns true when the program is ending.
 bool reportPictureFailure(windows::MainWindow& window, int number, const QString& description);
 

@@ -119,8 +119,7 @@ void runSwitch(windows::MainWindow& window, void (*choose)(windows::MainWindow&)
     try {
         choose(window);
     } catch (const platform::RuntimeError& error) {
-        if (reportPictureFailure(window, error.number(), error.description()))
-            programState().exitCode = 1;
+        reportPictureFailure(window, error.number(), error.description());
     }
 }
 

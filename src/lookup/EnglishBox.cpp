@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "store/ProgramState.h"
+#include "windows/FrameCommands.h"
 #include "windows/MainWindow.h"
 
 #include <QComboBox>
@@ -22,33 +23,6 @@ namespace orvo::lookup {
 using namespace orvo::platform;
 
 namespace {
-
-// A modifier key counts as pressed with its own modifier, whatever the platform reports for it.
-int shiftOf(const QKeyEvent& event)
-{
-    Qt::KeyboardModifiers modifiers = event.modifiers();
-    switch (event.key()) {
-    case Qt::Key_Shift: modifiers |= Qt::ShiftModifier; break;
-    case Qt::Key_Control: modifiers |= Qt::ControlModifier; break;
-    case Qt::Key_Alt: modifiers |= Qt::AltModifier; break;
-    default: break;
-    }
-    return shiftState(modifiers);
-}
-
-bool isNavigationKey(int key)
-{
-    return key == kKeyDown || key == kKeyUp || key == kKeyPageUp || key == kKeyPageDown;
-}
-
-void showDisplay(windows::MainWindow& window)
-{
-    windows::MainControls& c = window.controls();
-    if (c.rtfDisplay->isHidden()) {
-        c.rtfDisplay->show();
-        c.Image2->hide();
-    }
-}
 
 // Key down in the English box; true when the key is swallowed.
 bool englishBoxKeyDown(windows::MainWindow& window, int key, int shift)
@@ -111,7 +85,7 @@ protected:
         }
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const int shift = shiftOf(*key);
+            const int shift = shiftState(*key);
             if (englishBoxKeyDown(window_, keyCode(*key), shift))
                 return true;
             // Alt with a key is a command, never typing (AltGr comes with Ctrl).
@@ -120,7 +94,7 @@ protected:
         if (type == QEvent::KeyRelease) {
             // Taken here: the box would hand the release to its editor, which gives it back to the box.
             const auto* key = static_cast<QKeyEvent*>(event);
-            englishBoxKeyUp(window_, keyCode(*key), shiftOf(*key));
+            englishBoxKeyUp(window_, keyCode(*key), shiftState(*key));
             return true;
         }
         return false;
@@ -164,7 +138,7 @@ void cboEngSearchClick(windows::MainWindow& window)
     windows::MainControls& c = window.controls();
     ProgramState& program = programState();
     if (!program.SearchInProgress) {
-        showDisplay(window);
+        windows::showEntryDisplay(window);
         if (window.state().ComboKeyNavigation)
             return;
         cmdSearchClick(window);
@@ -225,7 +199,7 @@ void connectLookup(windows::MainWindow& window)
     QObject::connect(c.cboEngSearch, &QComboBox::activated, &window, [&window] { cboEngSearchClick(window); });
     QObject::connect(c.cboEngSearch, &QComboBox::editTextChanged, &window, [&window] {
         if (!programState().SearchInProgress)
-            showDisplay(window);
+            windows::showEntryDisplay(window);
     });
 
     // The box's editor has the box as its focus proxy: every key reaches the box first.

@@ -1,6 +1,7 @@
 #include "lookup/ExtendedSearch.h"
 
 #include "display/RichTextView.h"
+#include "language/InterfaceSwitch.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
 #include "platform/Ansi.h"
@@ -272,13 +273,7 @@ void cmdExtendedClick(windows::MainWindow& window)
     try {
         runCommand(window);
     } catch (const platform::RuntimeError& error) {
-        if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
-            platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
-            programState().exitCode = 1;
-            window.unload();
-            return;
-        }
-        platform::showPlainMessage(error.description());
+        language::reportPictureFailure(window, error.number(), error.description());
     } catch (const store::StoreError& error) {
         platform::showPlainMessage(error.description());
     }

@@ -220,13 +220,8 @@ void cmdSearchClick(windows::MainWindow& window)
     try {
         runSearchCommand(window);
     } catch (const platform::RuntimeError& error) {
-        if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
-            platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
-            programState().exitCode = 1;
-            window.unload();
+        if (language::reportPictureFailure(window, error.number(), error.description()))
             return;
-        }
-        platform::showPlainMessage(error.description());
         EnableCommands(window);
     } catch (const store::StoreError& error) {
         platform::showPlainMessage(error.description());

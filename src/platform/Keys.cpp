@@ -43,4 +43,21 @@ int shiftState(Qt::KeyboardModifiers modifiers)
     return state;
 }
 
+int shiftState(const QKeyEvent& event)
+{
+    Qt::KeyboardModifiers modifiers = event.modifiers();
+    switch (event.key()) {
+    case Qt::Key_Shift: modifiers |= Qt::ShiftModifier; break;
+    case Qt::Key_Control: modifiers |= Qt::ControlModifier; break;
+    case Qt::Key_Alt: modifiers |= Qt::AltModifier; break;
+    default: break;
+    }
+    return shiftState(modifiers);
+}
+
+bool isNavigationKey(int keyCode)
+{
+    return keyCode == kKeyDown || keyCode == kKeyUp || keyCode == kKeyPageUp || keyCode == kKeyPageDown;
+}
+
 } // namespace orvo::platform

@@ -16,4 +16,11 @@ enum ShiftState : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 int keyCode(const QKeyEvent& event);
 int shiftState(Qt::KeyboardModifiers modifiers);
 
+// The shift state of a key event; a modifier key counts as pressed with its own modifier, whatever
+// the platform reports for it.
+int shiftState(const QKeyEvent& event);
+
+// The keys that move through a search box's list.
+bool isNavigationKey(int keyCode);
+
 } // namespace orvo::platform

@@ -186,8 +186,7 @@ void activateMainWindow(windows::MainWindow& window)
             c.Image2->setPicture(programPicture("\\Pictures\\about.bmp"));
         }
     } catch (const RuntimeError& error) {
-        if (language::reportPictureFailure(window, error.number(), error.description()))
-            programState().exitCode = 1;
+        language::reportPictureFailure(window, error.number(), error.description());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "tamil/KeyBoard.h"
 #include "tamil/KeyboardWindow.h"
 #include "tamil/TamConverter.h"
+#include "windows/FrameCommands.h"
 #include "windows/MainWindow.h"
 
 #include <QComboBox>
@@ -24,33 +25,6 @@ namespace orvo::tamil {
 using namespace orvo::platform;
 
 namespace {
-
-// A modifier key counts as pressed with its own modifier, whatever the platform reports for it.
-int shiftOf(const QKeyEvent& event)
-{
-    Qt::KeyboardModifiers modifiers = event.modifiers();
-    switch (event.key()) {
-    case Qt::Key_Shift: modifiers |= Qt::ShiftModifier; break;
-    case Qt::Key_Control: modifiers |= Qt::ControlModifier; break;
-    case Qt::Key_Alt: modifiers |= Qt::AltModifier; break;
-    default: break;
-    }
-    return shiftState(modifiers);
-}
-
-bool isNavigationKey(int key)
-{
-    return key == kKeyDown || key == kKeyUp || key == kKeyPageUp || key == kKeyPageDown;
-}
-
-void showDisplay(windows::MainWindow& window)
-{
-    windows::MainControls& c = window.controls();
-    if (c.rtfDisplay->isHidden()) {
-        c.rtfDisplay->show();
-        c.Image2->hide();
-    }
-}
 
 // TAM text only: Unicode Tamil from an input method, a paste or a drop becomes TAM glyphs, and
 // characters no TAM byte can hold are dropped, so the search sees what the user sees.
@@ -101,7 +75,7 @@ protected:
         if (event->type() == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat())
-                keyUp(keyCode(*key), shiftOf(*key));
+                keyUp(keyCode(*key), shiftState(*key));
         }
         return false;
     }
@@ -115,7 +89,7 @@ private:
         windows::MainControls& c = window_.controls();
         WindowState& state = window_.state();
         int key = keyCode(event);
-        const int shift = shiftOf(event);
+        const int shift = shiftState(event);
         state.ComboKeyNavigation = isNavigationKey(key);
         bool swallow = false;
         if (key == kKeyPageUp) {
@@ -210,7 +184,7 @@ void cboTamilSearchClick(windows::MainWindow& window)
     ProgramState& program = programState();
     if (!program.SearchInProgress) {
         clearOpenConsonant();
-        showDisplay(window);
+        windows::showEntryDisplay(window);
         if (window.state().ComboKeyNavigation)
             return;
         lookup::cmdSearchClick(window);
@@ -239,7 +213,8 @@ void connectTamilInput(windows::MainWindow& window)
 
     c.cboTamilSearch->setValidator(new TamValidator(c.cboTamilSearch));
     QObject::connect(c.cboTamilSearch, &QComboBox::activated, &window, [&window] { cboTamilSearchClick(window); });
-    QObject::connect(c.cboTamilSearch, &QComboBox::editTextChanged, &window, [&window] { showDisplay(window); });
+    QObject::connect(c.cboTamilSearch, &QComboBox::editTextChanged, &window,
+                     [&window] { windows::showEntryDisplay(window); });
     c.cboTamilSearch->installEventFilter(new TamilBoxEvents(window));
 }
 

@@ -18,6 +18,15 @@ void openHelp()
                            + QStringLiteral("\\Dictionary.hlp"));
 }
 
+void showEntryDisplay(MainWindow& window)
+{
+    MainControls& c = window.controls();
+    if (c.rtfDisplay->isHidden()) {
+        c.rtfDisplay->show();
+        c.Image2->hide();
+    }
+}
+
 void connectFrameCommands(MainWindow& window)
 {
     MainControls& c = window.controls();

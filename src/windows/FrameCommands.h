@@ -11,4 +11,7 @@ void connectFrameCommands(MainWindow& window);
 // The help rule: opens the help document in the help viewer, without waiting.
 void openHelp();
 
+// A search box's text changed: the entry display comes back in place of the about picture.
+void showEntryDisplay(MainWindow& window);
+
 } // namespace orvo::windows
