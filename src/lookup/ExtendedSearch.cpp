@@ -154,13 +154,21 @@ void showExtendedCount(windows::MainWindow& window, int n)
 // The entry-text pass's query. With the content index only the rows that hold the key's characters
 // are tried with the pattern; the statement is otherwise the same, so are its rows and their order.
 // The entry text is read only for the Tamil filter: the rows are sorted without it.
+constexpr qint64 kStreamedCandidates = 20000;
+
 ListQuery contentQuery(const QString& pattern, const QString& key, bool withContent)
 {
-    const QString select = withContent ? QStringLiteral("SELECT Word, content, WordID FROM Words WHERE ")
-                                       : QStringLiteral("SELECT Word, WordID FROM Words WHERE ");
+    const QString columns = withContent ? QStringLiteral("SELECT Word, content, WordID FROM Words ")
+                                        : QStringLiteral("SELECT Word, WordID FROM Words ");
+    const QString select = columns + QStringLiteral("WHERE ");
     const QString match = useContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
-    if (!match.isEmpty() && store::hasContentIndex(programState().DictionaryDb)) {
-        return {select + QLatin1String(store::kContentCandidates) + QStringLiteral(" AND Content LIKE ? ORDER BY Word"),
+    const store::Database& db = programState().DictionaryDb;
+    if (!match.isEmpty() && store::hasContentIndex(db)) {
+        // Few candidates are tried and sorted at once. Many would keep the first row (and with it Cancel)
+        // waiting while they are all tried: those are walked in word order instead, row by row.
+        const bool stream = store::contentIndexCandidates(db, match) > kStreamedCandidates;
+        const QString from = stream ? columns + QStringLiteral("INDEXED BY WordsWord WHERE ") : select;
+        return {from + QLatin1String(store::kContentCandidates) + QStringLiteral(" AND Content LIKE ? ORDER BY Word"),
                 {match, pattern}};
     }
     return {select + QStringLiteral("Content LIKE ? ORDER BY Word"), {pattern}};

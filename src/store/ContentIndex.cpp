@@ -12,6 +12,13 @@ bool hasContentIndex(const Database& db)
     return !rows.eof();
 }
 
+qint64 contentIndexCandidates(const Database& db, const QString& match)
+{
+    const Recordset count = db.openRecordset(
+        QStringLiteral("SELECT count(*) FROM WordsText WHERE WordsText MATCH ?"), {match}, dbOpenSnapshot);
+    return count.field(0).toLongLong();
+}
+
 QString contentIndexRun(QStringView key)
 {
     QStringView best;

@@ -17,6 +17,9 @@ inline constexpr const char* kContentIndexTable = "WordsText";
 inline constexpr const char* kContentCandidates =
     "WordID IN (SELECT rowid FROM WordsText WHERE WordsText MATCH ?)";
 
+// How many rows the index names for a contentIndexMatch() text.
+qint64 contentIndexCandidates(const Database& db, const QString& match);
+
 // Whether the dictionary file has the index (files written before it existed have not).
 bool hasContentIndex(const Database& db);
 

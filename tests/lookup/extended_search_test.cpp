@@ -392,3 +392,29 @@ TEST(ExtendedSearch, ProgressBarBandsAndLabel)
         EXPECT_GE(seenLabel.mid(14).toInt(), 2500) << seenLabel.toStdString();
     }
 }
+
+TEST(ExtendedSearch, ManyCandidatesWalkedInWordOrderGiveThePlainScansResults)
+{
+    // More candidate rows than the index hands over at once: they are walked in word order instead of
+    // sorted, and must come out exactly as the plain scan lists them.
+    Rows rows;
+    for (int i = 21000; i > 0; --i) {
+        const QString content = i % 3 == 0 ? QStringLiteral("<E>a concatenated list")
+                              : i % 3 == 1 ? QStringLiteral("<E>the CAT sat")
+                                           : QStringLiteral("<E>catalogue (cat)");
+        rows.append({QStringLiteral("w%1").arg(i * 7919 % 21001, 5, 10, QLatin1Char('0')), content});
+    }
+    ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
+    ASSERT_TRUE(w.loaded);
+    for (const qint16 mode : {kWholeWord, kPartial}) {
+        lookup::setContentIndexUse(true);
+        w.extended(QStringLiteral("cat"), mode);
+        const QStringList fast = w.listed();
+        const QString fastCount = w.c().lblCount->text();
+        lookup::setContentIndexUse(false);
+        w.extended(QStringLiteral("cat"), mode);
+        EXPECT_EQ(fast, w.listed()) << "mode " << mode;
+        EXPECT_EQ(fastCount, w.c().lblCount->text()) << "mode " << mode;
+        EXPECT_FALSE(fast.isEmpty());
+    }
+}
