@@ -76,13 +76,7 @@ public:
         view().setSelStart(at + 1);
         display::rtfDisplayClick(window);
     }
-    QStringList listed()
-    {
-        QStringList items;
-        for (int i = 0; i < c().lstMainWords->count(); ++i)
-            items << c().lstMainWords->item(i)->text();
-        return items;
-    }
+    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
 
     PlainMessageRecorder plain;
     TestHome home;

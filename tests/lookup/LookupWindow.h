@@ -96,13 +96,7 @@ public:
     }
     void pressEnter() { QTest::keyClick(box(), Qt::Key_Return); }
 
-    QStringList listed()
-    {
-        QStringList items;
-        for (int i = 0; i < c().lstMainWords->count(); ++i)
-            items << c().lstMainWords->item(i)->text();
-        return items;
-    }
+    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
     QStringList history()
     {
         QStringList items;

@@ -103,13 +103,7 @@ public:
         lookup::cmdExtendedClick(window);
     }
 
-    QStringList listed()
-    {
-        QStringList items;
-        for (int i = 0; i < c().lstMainWords->count(); ++i)
-            items << c().lstMainWords->item(i)->text();
-        return items;
-    }
+    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
 
     PlainMessageRecorder plain;
     TestHome home;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <stdexcept>
 
 namespace orvo::testing {
@@ -75,6 +76,14 @@ QByteArray TestHome::readFile(const QString& name) const
 void TestHome::remove(const QString& name) const
 {
     QFile::remove(dir_.filePath(name));
+}
+
+QStringList listedItems(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
 }
 
 PlainMessageRecorder::PlainMessageRecorder()

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QListWidget;
+
 namespace orvo::testing {
 
 // An installation home in a temporary folder: the build's pictures and fonts, a small dictionary with
@@ -31,6 +33,9 @@ public:
 private:
     TempDir dir_;
 };
+
+// The texts of a list's items, in order.
+QStringList listedItems(const QListWidget* list);
 
 // Records the plain messages shown while it lives instead of showing them.
 class PlainMessageRecorder {

@@ -93,13 +93,7 @@ public:
     void type(const char* keys) { QTest::keyClicks(box(), QString::fromLatin1(keys)); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(box(), key, modifiers); }
 
-    QStringList listed()
-    {
-        QStringList items;
-        for (int i = 0; i < c().lstMainWords->count(); ++i)
-            items << c().lstMainWords->item(i)->text();
-        return items;
-    }
+    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
 
     PlainMessageRecorder plain;
     TestHome home;
