@@ -7,6 +7,8 @@ set(ORVO_WORDNET_DIR /usr/share/wordnet)
 set(ORVO_HUNSPELL_PREFIX /usr/share/hunspell/en_US)
 
 file(GLOB ORVO_GLOSSARY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/glossary/*.tsv)
+file(GLOB ORVO_EVERYDAY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/everyday/*.txt)
+set(ORVO_FREQUENCY_FILE ${CMAKE_SOURCE_DIR}/data/frequency/subtlex-us.tsv)
 file(GLOB ORVO_BUILDER_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tools/build-dictionary/*.cpp
   ${CMAKE_SOURCE_DIR}/src/store/builder/*.cpp ${CMAKE_SOURCE_DIR}/src/store/builder/*.h
@@ -24,8 +26,9 @@ set(ORVO_DICTIONARY_FILE ${ORVO_HOME_DIR}/system/Win2sys.dll)
 add_custom_command(OUTPUT ${ORVO_DICTIONARY_FILE}
   COMMAND build-dictionary --out ${ORVO_DICTIONARY_FILE} --wordnet ${ORVO_WORDNET_DIR}
     --hunspell ${ORVO_HUNSPELL_PREFIX} --glossary ${CMAKE_SOURCE_DIR}/data/glossary
+    --everyday ${CMAKE_SOURCE_DIR}/data/everyday --frequency ${ORVO_FREQUENCY_FILE}
   DEPENDS ${ORVO_WORDNET_FILES} ${ORVO_HUNSPELL_PREFIX}.dic ${ORVO_HUNSPELL_PREFIX}.aff
-    ${ORVO_GLOSSARY_FILES} ${ORVO_BUILDER_SOURCES}
+    ${ORVO_GLOSSARY_FILES} ${ORVO_EVERYDAY_FILES} ${ORVO_FREQUENCY_FILE} ${ORVO_BUILDER_SOURCES}
   COMMENT "Building the dictionary ${ORVO_DICTIONARY_FILE}"
   VERBATIM)
 

@@ -1,6 +1,7 @@
 #include "store/JetPattern.h"
 #include "store/builder/AffixRules.h"
 #include "store/builder/DictionaryPlan.h"
+#include "store/builder/Morphology.h"
 #include "store/builder/Road.h"
 #include "store/builder/SourceFiles.h"
 #include "store/builder/WordNetSource.h"
@@ -18,7 +19,7 @@ namespace {
 
 SourceEntry entry(const QString& headword, P pos, const QString& definition = QStringLiteral("a sense"))
 {
-    return {headword, pos, {{{}, definition, {}, {}}}, {}};
+    return {headword, pos, {{{}, definition, {}, {}}}, {}, HomonymPlace::WordNet, {}};
 }
 
 QStringList words(const Plan& plan)
@@ -354,5 +355,128 @@ TEST(BuilderPlan, ContentWithoutWindows1252BytesIsReported)
     EXPECT_EQ(p.summary.tamilRows, 1);
     EXPECT_EQ(p.summary.glossaryEntries, 3);
     EXPECT_EQ(p.summary.glossaryUnmatched, 1);
-    EXPECT_EQ(p.summary.glossaryUnmatchedSample, QStringList{"dog/n"});
+    EXPECT_EQ(p.summary.glossaryUnmatchedLines, QStringList{"dog/noun"});
+}
+
+TEST(BuilderPlan, EverydayEntriesComeBeforeWordNetAndContractionsAfter)
+{
+    DictionaryPlan plan;
+    plan.addEntry(entry(QStringLiteral("he"), P::Noun, QStringLiteral("a very light colorless element")));
+    plan.addEntry(entry(QStringLiteral("ill"), P::Adverb));
+    plan.addEntry(entry(QStringLiteral("ill"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("ill"), P::Adjective));
+    plan.addEntry(entry(QStringLiteral("so"), P::Adverb, QStringLiteral("to a great extent")));
+    const QList<SourceEntry> everyday = parseEveryday(QStringLiteral(
+        "entry I'll\npos contraction\ntamil நான் செய்வேன்\nsense short for I will\nexample I'll call you.\n"
+        "entry he\npos pronoun\ntamil அவன், அவர்\nsense the man or boy already mentioned\nexample He is here.\n"
+        "entry were\npos auxiliary verb\nsense the form of be used with you, we and they in the past\n"
+        "entry we're\npos contraction\nsense short for we are\n"
+        "entry so\npos conjunction\ntamil அதனால்\nsense and for this reason\n"
+        "entry so\npos adverb\ntamil மிகவும்\nsense very\n"), QStringLiteral("everyday.txt"));
+    for (const SourceEntry& e : everyday)
+        plan.addEntry(e);
+    plan.addTamil(QStringLiteral("he"), P::Noun, {QStringLiteral("ஹீலியம்")});
+    plan.addTamil(QStringLiteral("so"), P::Adverb, {QStringLiteral("அவ்வளவு")});
+    const Plan p = plan.build();
+
+    const struct {
+        const char* typed;
+        QStringList listed;
+        const char* firstHeadline; // how the first listed entry begins
+    } searches[] = {
+        {"he", {"he1", "he2"}, "<HEB>he,<I>(pronoun)<T> "},
+        {"I'll", {"ill1", "ill2", "ill3", "ill4"}, "<HEB>ill,<I>(noun)"}, // the common word opens first
+        {"ill", {"ill1", "ill2", "ill3", "ill4"}, "<HEB>ill,<I>(noun)"},
+        {"we're", {"were1", "were2"}, "<HEB>were,<I>(auxiliary verb)"},
+        {"so", {"so1", "so2", "so3"}, "<HEB>so,<I>(conjunction)"}, // in the order written, then WordNet's
+    };
+    for (const auto& search : searches) {
+        const QStringList listed = searched(p, QString::fromUtf8(search.typed));
+        EXPECT_EQ(listed, search.listed) << search.typed;
+        if (!listed.isEmpty()) {
+            EXPECT_TRUE(contentOf(p, listed.first()).startsWith(QString::fromUtf8(search.firstHeadline)))
+                << search.typed << ": " << contentOf(p, listed.first()).left(40).toStdString();
+        }
+    }
+    EXPECT_TRUE(contentOf(p, "ill4").startsWith(QStringLiteral("<HEB>I'll,<I>(contraction)")));
+    EXPECT_TRUE(contentOf(p, "were2").startsWith(QStringLiteral("<HEB>we're,<I>(contraction)")));
+    // Each entry keeps its own Tamil: the glossary line of WordNet's adverb "so" does not reach ours.
+    const QString tam = [](const char* u) { return orvo::tamil::unicodeToTam(QString::fromUtf8(u)); }("மிகவும்");
+    EXPECT_TRUE(contentOf(p, "so2").contains(tam));
+    EXPECT_FALSE(contentOf(p, "so3").contains(tam));
+    EXPECT_TRUE(contentOf(p, "so3").contains(orvo::tamil::unicodeToTam(QStringLiteral("அவ்வளவு"))));
+    EXPECT_TRUE(contentOf(p, "he2").contains(orvo::tamil::unicodeToTam(QStringLiteral("ஹீலியம்"))));
+    EXPECT_FALSE(contentOf(p, "he1").contains(orvo::tamil::unicodeToTam(QStringLiteral("ஹீலியம்"))));
+}
+
+TEST(BuilderForms, RegularIrregularAndPossessiveFormsReachTheirBase)
+{
+    DictionaryPlan plan;
+    QList<SourceEntry> entries;
+    for (const auto& [headword, pos] : {std::pair{"month", P::Noun}, {"woman", P::Noun}, {"stop", P::Verb},
+                                        {"stop", P::Noun}, {"easy", P::Adjective}, {"pass", P::Verb},
+                                        {"pass", P::Noun}, {"study", P::Verb}, {"study", P::Noun},
+                                        {"brother", P::Noun}, {"ha", P::Noun}, {"record", P::Noun},
+                                        {"record", P::Verb}, {"records", P::Noun}})
+        entries.append(entry(QString::fromUtf8(headword), pos));
+    for (const SourceEntry& e : entries)
+        plan.addEntry(e);
+    plan.addForm({QStringLiteral("women"), QStringLiteral("woman"), {P::Noun}}); // from the exception list
+    const QSet<QString> surface{"months", "stopped", "easier", "passes", "studies", "has", "records", "women"};
+    for (const InflectedForm& f : detachedForms(surface, lemmaIndex(entries)))
+        plan.addForm(f);
+    const AffixRules rules = AffixRules::parse(QStringLiteral("SFX M Y 1\nSFX M   0     's         .\n"));
+    for (const InflectedForm& f : hunspellInflections(rules, parseDic(QStringLiteral("2\nbrother/M\nwomen/M\n"))))
+        plan.addForm(f);
+    const Plan p = plan.build();
+
+    const struct {
+        const char* typed;
+        QList<SubWordRow> rows;
+    } forms[] = {
+        {"months", {{"months", "month", "month"}}},
+        {"women", {{"women", "woman", "woman"}}},
+        {"stopped", {{"stopped", "stop2", "stop"}}}, // doubled consonant, verb only
+        {"easier", {{"easier", "easy", "easy"}}},
+        {"passes", {{"passes", "pass1", "pass"}, {"passes", "pass2", "pass"}}},
+        {"studies", {{"studies", "study1", "study"}, {"studies", "study2", "study"}}},
+        {"brothers", {{"brothers", "brother", "brother"}}}, // brother's
+        {"womens", {{"womens", "woman", "woman"}}},         // women's, through women
+        {"has", {}},                                        // not the two-letter ha
+        {"records", {}},                                    // a headword of its own
+    };
+    for (const auto& form : forms)
+        EXPECT_EQ(subWordsOf(p, QString::fromUtf8(form.typed)), form.rows) << form.typed;
+}
+
+TEST(BuilderSources, TamilSpellingIsCheckedAndNamesTheLine)
+{
+    const struct {
+        const char* tamil;
+        bool good;
+    } words[] = {
+        {"வங்கி", true},      {"ஆராய்ச்சி செய்", true}, {"கௌரவம்", true}, {"ஸ்ரீ", true},
+        {"ிவங்கி", false},    // a vowel sign with no consonant
+        {"கிீ", false},       // two vowel signs in a row
+        {"க்ா", false},       // pulli then a vowel sign
+        {"bank", false},      // not Tamil
+        {"வங்கி.", false},    // punctuation inside an equivalent
+    };
+    for (const auto& w : words)
+        EXPECT_EQ(tamilSpellingProblem(QString::fromUtf8(w.tamil)).isEmpty(), w.good) << w.tamil;
+
+    const GlossaryFile g = parseGlossary(QStringLiteral("# c\nbank\tn\tவங்கி\ncat\tn\tபூனை, ிபூ\n"), QStringLiteral("g.tsv"));
+    EXPECT_EQ(g.lines.size(), 1);
+    ASSERT_EQ(g.problems.size(), 1);
+    EXPECT_TRUE(g.problems[0].startsWith(QStringLiteral("g.tsv:3: "))) << g.problems[0].toStdString();
+    EXPECT_EQ(g.lines[0].where, QStringLiteral("g.tsv:2"));
+
+    try {
+        parseEveryday(QStringLiteral("entry he\npos pronoun\n\ntamil அவன், ுஅ\n"), QStringLiteral("e.txt"));
+        ADD_FAILURE() << "bad Tamil accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("e.txt:4: "))) << e.what();
+    }
+    for (const char* bad : {"entry x\npos pronouns", "entry x\nsubword a | b | c", "entry x\nraw y | n"})
+        EXPECT_THROW(parseEveryday(QString::fromUtf8(bad), QStringLiteral("e.txt")), std::runtime_error) << bad;
 }

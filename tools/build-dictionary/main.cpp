@@ -1,16 +1,18 @@
-// build-dictionary: makes the dictionary file from WordNet, a hunspell dictionary and the Tamil glossary,
-// or the test dictionary from a fixture source.
+// build-dictionary: makes the dictionary file from WordNet, a hunspell dictionary, our everyday entries,
+// the Tamil glossary and a word-frequency list, or the test dictionary from a fixture source.
 //
-//   build-dictionary --out FILE --wordnet DIR --hunspell PREFIX --glossary DIR
+//   build-dictionary --out FILE --wordnet DIR --hunspell PREFIX --glossary DIR --everyday DIR --frequency FILE
 //   build-dictionary --out FILE --fixture FILE
 //
 // The file is written beside FILE and renamed over it only when complete. Exit code 0 on success, 1 on
-// any failure (unreadable source, a row the program could not open, a store error), 2 on bad usage.
+// any failure (unreadable source, a glossary or everyday line with a fault, a row the program could not
+// open, a store error), 2 on bad usage.
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
 #include "store/StoreError.h"
 #include "store/builder/AffixRules.h"
 #include "store/builder/DictionaryPlan.h"
+#include "store/builder/Morphology.h"
 #include "store/builder/SourceFiles.h"
 #include "store/builder/WordNetSource.h"
 
@@ -43,12 +45,52 @@ void print(const QString& text)
 void addGlossary(DictionaryPlan& plan, const QList<GlossaryLine>& lines)
 {
     for (const GlossaryLine& line : lines)
-        plan.addTamil(line.english, line.pos, line.tamil);
+        plan.addTamil(line.english, line.pos, line.tamil, line.where);
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    QStringList out;
+    for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files, QDir::Name))
+        out.append(QDir(folder).filePath(name));
+    return out;
+}
+
+// The frequency list: `word<TAB>count` a line, most frequent first.
+QStringList frequencyWords(const QString& path)
+{
+    QStringList out;
+    for (const QString& line : readText(path).split(u'\n'))
+        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
+            out.append(line.section(u'\t', 0, 0).trimmed());
+    return out;
+}
+
+// Every word a user may meet: the spelling dictionary's words and forms, the frequency list, and the
+// words of WordNet's own definitions and examples.
+QSet<QString> surfaceWords(const QList<DicEntry>& stems, const QList<InflectedForm>& inflections,
+                           const QStringList& frequent, const QList<SourceEntry>& entries)
+{
+    QSet<QString> words;
+    for (const DicEntry& e : stems)
+        words.insert(e.stem.toLower());
+    for (const InflectedForm& f : inflections)
+        words.insert(f.form.toLower());
+    for (const QString& w : frequent)
+        words.insert(w.toLower());
+    for (const SourceEntry& e : entries)
+        for (const Sense& sense : e.senses) {
+            addWordsOf(sense.definition, words);
+            for (const Example& example : sense.examples)
+                addWordsOf(example.text, words);
+        }
+    return words;
 }
 
 int usage()
 {
-    std::fputs("usage: build-dictionary --out FILE --wordnet DIR --hunspell PREFIX --glossary DIR\n"
+    std::fputs("usage: build-dictionary --out FILE --wordnet DIR --hunspell PREFIX --glossary DIR --everyday DIR\n"
+               "                        --frequency FILE\n"
                "       build-dictionary --out FILE --fixture FILE\n",
                stderr);
     return 2;
@@ -59,7 +101,7 @@ int usage()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString out, wordnet, hunspell, glossary, fixture;
+    QString out, wordnet, hunspell, glossary, everyday, frequency, fixture;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -74,12 +116,17 @@ int main(int argc, char** argv)
             hunspell = value;
         else if (a == u"--glossary")
             glossary = value;
+        else if (a == u"--everyday")
+            everyday = value;
+        else if (a == u"--frequency")
+            frequency = value;
         else if (a == u"--fixture")
             fixture = value;
         else
             return usage();
     }
-    const bool full = !wordnet.isEmpty() && !hunspell.isEmpty() && !glossary.isEmpty();
+    const bool full = !wordnet.isEmpty() && !hunspell.isEmpty() && !glossary.isEmpty() && !everyday.isEmpty()
+                      && !frequency.isEmpty();
     if (out.isEmpty() || full == !fixture.isEmpty())
         return usage();
 
@@ -94,21 +141,42 @@ int main(int argc, char** argv)
             for (const InflectedForm& f : data.exceptions)
                 plan.addForm(f);
             const AffixRules rules = AffixRules::parse(readText(hunspell + QStringLiteral(".aff")));
-            const QList<InflectedForm> inflections =
-                hunspellInflections(rules, parseDic(readText(hunspell + QStringLiteral(".dic"))));
+            const QList<DicEntry> stems = parseDic(readText(hunspell + QStringLiteral(".dic")));
+            const QList<InflectedForm> inflections = hunspellInflections(rules, stems);
             for (const InflectedForm& f : inflections)
                 plan.addForm(f);
-            print(QStringLiteral("sources: %1 WordNet entries, %2 exception forms, %3 hunspell forms (%4 suffix rules)")
+            const QStringList frequent = frequencyWords(frequency);
+            const QList<InflectedForm> detached =
+                detachedForms(surfaceWords(stems, inflections, frequent, data.entries), lemmaIndex(data.entries));
+            for (const InflectedForm& f : detached)
+                plan.addForm(f);
+            print(QStringLiteral("sources: %1 WordNet entries, %2 exception forms, %3 hunspell forms (%4 suffix rules), "
+                                 "%5 forms by detached endings")
                       .arg(data.entries.size()).arg(data.exceptions.size()).arg(inflections.size())
-                      .arg(rules.ruleCount()));
-            const QStringList files = QDir(glossary).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+                      .arg(rules.ruleCount()).arg(detached.size()));
+
+            int everydayEntries = 0;
+            for (const QString& path : filesIn(everyday, QStringLiteral("*.txt"))) {
+                for (const SourceEntry& e : parseEveryday(readText(path), QFileInfo(path).fileName())) {
+                    plan.addEntry(e);
+                    ++everydayEntries;
+                }
+            }
+            print(QStringLiteral("everyday: %1 entries").arg(everydayEntries));
+
+            const QStringList files = filesIn(glossary, QStringLiteral("*.tsv"));
             int lines = 0;
-            for (const QString& name : files) {
-                const GlossaryFile g = parseGlossary(readText(QDir(glossary).filePath(name)), name);
-                for (const QString& problem : g.problems)
-                    print(QStringLiteral("glossary: skipped %1").arg(problem));
+            QStringList problems;
+            for (const QString& path : files) {
+                const GlossaryFile g = parseGlossary(readText(path), QFileInfo(path).fileName());
+                problems += g.problems;
                 lines += int(g.lines.size());
                 addGlossary(plan, g.lines);
+            }
+            if (!problems.isEmpty()) {
+                for (const QString& problem : problems)
+                    print(QStringLiteral("error: glossary ") + problem);
+                return 1;
             }
             print(QStringLiteral("glossary: %1 files, %2 lines").arg(files.size()).arg(lines));
         } else {
@@ -131,8 +199,8 @@ int main(int argc, char** argv)
                   .arg(s.homonymRows).arg(s.digitFormRows).arg(s.longestContent));
         print(QStringLiteral("Tamil: %1 rows carry Tamil; glossary pairs %2, without a headword %3")
                   .arg(s.tamilRows).arg(s.glossaryEntries).arg(s.glossaryUnmatched));
-        if (!s.glossaryUnmatchedSample.isEmpty())
-            print(QStringLiteral("  unmatched: ") + s.glossaryUnmatchedSample.join(QStringLiteral(", ")));
+        for (const QString& line : s.glossaryUnmatchedLines)
+            print(QStringLiteral("  glossary line with no entry: ") + line);
         print(QStringLiteral("SubWords: %1 rows; forms given %2, lemma not a headword %3, other part of speech %4, "
                              "same as headword %5, phrase forms %6; %7 subwords lead to more than one headword")
                   .arg(result.subWords.size()).arg(s.formsGiven).arg(s.formsWithoutLemma).arg(s.formsOtherPos)

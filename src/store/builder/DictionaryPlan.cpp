@@ -26,19 +26,31 @@ std::optional<PartOfSpeech> partOfSpeechFromCode(QChar code)
     }
 }
 
+namespace {
+
+constexpr const char16_t* kPartOfSpeechNames[] = {
+    u"noun",        u"verb",           u"adjective",    u"adverb",     u"article",     u"determiner",
+    u"pronoun",     u"preposition",    u"conjunction", u"auxiliary verb", u"interjection", u"contraction",
+};
+
+} // namespace
+
 QString partOfSpeechName(PartOfSpeech pos)
 {
-    switch (pos) {
-    case PartOfSpeech::Noun:
-        return QStringLiteral("noun");
-    case PartOfSpeech::Verb:
-        return QStringLiteral("verb");
-    case PartOfSpeech::Adjective:
-        return QStringLiteral("adjective");
-    case PartOfSpeech::Adverb:
-        return QStringLiteral("adverb");
-    }
-    return {};
+    return QString::fromUtf16(kPartOfSpeechNames[int(pos)]);
+}
+
+std::optional<PartOfSpeech> partOfSpeechFromName(const QString& name)
+{
+    for (int i = 0; i < int(std::size(kPartOfSpeechNames)); ++i)
+        if (name == QString::fromUtf16(kPartOfSpeechNames[i]))
+            return PartOfSpeech(i);
+    return std::nullopt;
+}
+
+HomonymPlace everydayPlace(PartOfSpeech pos)
+{
+    return pos == PartOfSpeech::Contraction ? HomonymPlace::AfterWordNet : HomonymPlace::BeforeWordNet;
 }
 
 namespace {
@@ -179,13 +191,15 @@ void DictionaryPlan::addEntry(const SourceEntry& entry)
     entries_.append(entry);
 }
 
-void DictionaryPlan::addTamil(const QString& headword, PartOfSpeech pos, const QStringList& unicodeTamil)
+void DictionaryPlan::addTamil(const QString& headword, PartOfSpeech pos, const QStringList& unicodeTamil,
+                              const QString& where)
 {
     const QString key = lookupForm(headword) + u'\t' + QString::number(int(pos));
     auto it = tamil_.find(key);
     if (it == tamil_.end()) {
         it = tamil_.insert(key, {});
         tamilOrder_.append(key);
+        tamilWhere_.insert(key, where);
     }
     for (const QString& t : unicodeTamil) {
         const QString word = t.trimmed();
@@ -204,50 +218,73 @@ void DictionaryPlan::addRawSubWord(const SubWordRow& row)
     rawSubWords_.append(row);
 }
 
-Plan DictionaryPlan::build() const
-{
-    Plan plan;
-    PlanSummary& s = plan.summary;
-    s.sourceEntries = int(entries_.size());
+namespace {
 
-    struct Row {
-        QString base;
-        PartOfSpeech pos;
-        QList<int> sources; // indexes into entries_
-        int number = 0;     // 0: stored bare
-        QString word;
-    };
-    QList<Row> rows;
-    QHash<QString, int> rowOf; // base \t pos -> row
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const SourceEntry& e = entries_[i];
+struct Row {
+    QString base;
+    PartOfSpeech pos;
+    HomonymPlace place;
+    QList<int> sources; // indexes into the entries
+    int number = 0;     // 0: stored bare
+    QString word;
+};
+
+struct Rows {
+    QList<Row> list;
+    QHash<QString, QList<int>> ofBase; // lookup form -> rows, in homonym order
+};
+
+QString tamilKey(const QString& base, PartOfSpeech pos)
+{
+    return base + u'\t' + QString::number(int(pos));
+}
+
+// One row per lookup form, part of speech and place: entries that share all three are merged.
+Rows collectRows(const QList<SourceEntry>& entries, PlanSummary& s)
+{
+    Rows rows;
+    QHash<QString, int> rowOf;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const SourceEntry& e = entries[i];
         const QString base = lookupForm(e.headword);
         if (base.isEmpty()) {
             ++s.droppedEntries;
             continue;
         }
-        const QString key = base + u'\t' + QString::number(int(e.pos));
+        const QString key = tamilKey(base, e.pos) + u'\t' + QString::number(int(e.place));
         const auto it = rowOf.constFind(key);
         if (it == rowOf.constEnd()) {
-            rowOf.insert(key, int(rows.size()));
-            rows.append({base, e.pos, {int(i)}, 0, {}});
+            rowOf.insert(key, int(rows.list.size()));
+            rows.list.append({base, e.pos, e.place, {int(i)}, 0, {}});
         } else {
-            rows[*it].sources.append(int(i));
+            rows.list[*it].sources.append(int(i));
             ++s.mergedEntries;
         }
     }
+    for (qsizetype i = 0; i < rows.list.size(); ++i)
+        rows.ofBase[rows.list[i].base].append(int(i));
+    return rows;
+}
 
-    // Homonym numbers: by part of speech within one lookup form (at most four rows).
-    QHash<QString, QList<int>> rowsOfBase;
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rowsOfBase[rows[i].base].append(int(i));
-    for (auto it = rowsOfBase.begin(); it != rowsOfBase.end(); ++it) {
+// Homonym numbers within one lookup form: by place; our own entries in the order written, WordNet's by
+// part of speech.
+void numberHomonyms(Rows& rows, PlanSummary& s)
+{
+    for (auto it = rows.ofBase.begin(); it != rows.ofBase.end(); ++it) {
         QList<int>& list = it.value();
-        std::sort(list.begin(), list.end(), [&](int a, int b) { return rows[a].pos < rows[b].pos; });
+        std::sort(list.begin(), list.end(), [&](int a, int b) {
+            const Row& x = rows.list[a];
+            const Row& y = rows.list[b];
+            if (x.place != y.place)
+                return x.place < y.place;
+            if (x.place == HomonymPlace::WordNet)
+                return x.pos < y.pos;
+            return x.sources.first() < y.sources.first();
+        });
         const bool digit = endsInDigit(it.key());
         const bool numbered = list.size() > 1 || digit;
         for (qsizetype k = 0; k < list.size(); ++k) {
-            Row& r = rows[list[k]];
+            Row& r = rows.list[list[k]];
             r.number = numbered ? int(k) + 1 : 0;
             r.word = numbered ? r.base + QString::number(r.number) : r.base;
             if (numbered) {
@@ -257,21 +294,103 @@ Plan DictionaryPlan::build() const
             }
         }
     }
+}
 
-    QList<int> order(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i)
+// The merged senses of a row's entries, with synonyms that are not spellings of the headword itself.
+QString builtContent(const Row& r, const QList<SourceEntry>& entries, const QList<int>& sources,
+                     const QStringList& tamilWords)
+{
+    QStringList headwords;
+    QList<Sense> senses;
+    QSet<QString> senseIds;
+    for (int src : sources) {
+        const SourceEntry& e = entries[src];
+        if (!headwords.contains(e.headword))
+            headwords.append(e.headword);
+        for (const Sense& sense : e.senses) {
+            if (!sense.id.isEmpty()) {
+                if (senseIds.contains(sense.id))
+                    continue;
+                senseIds.insert(sense.id);
+            }
+            senses.append(sense);
+        }
+    }
+    for (Sense& sense : senses) {
+        QStringList kept;
+        QSet<QString> seen;
+        for (const QString& synonym : sense.synonyms) {
+            const QString form = lookupForm(synonym);
+            if (form == r.base || seen.contains(synonym.toLower()))
+                continue;
+            seen.insert(synonym.toLower());
+            kept.append(synonym);
+        }
+        sense.synonyms = kept;
+    }
+    QStringList tam;
+    for (const QString& t : tamilWords)
+        tam.append(tamil::unicodeToTam(t));
+    return buildContent(headwords, r.pos, senses, tam);
+}
+
+// Phrases take the forms of their head word: the last word of a noun phrase (ice creams), the first
+// word of a verb phrase (looked up).
+QList<InflectedForm> phraseForms(const Rows& rows, const QList<SourceEntry>& entries,
+                                 const QList<InflectedForm>& forms)
+{
+    QHash<QString, QList<const InflectedForm*>> formsOfWord;
+    for (const InflectedForm& f : forms)
+        if (tokens(f.lemma).size() == 1)
+            formsOfWord[f.lemma.toLower()].append(&f);
+    QList<InflectedForm> out;
+    for (const Row& r : rows.list) {
+        if (r.pos != PartOfSpeech::Noun && r.pos != PartOfSpeech::Verb)
+            continue;
+        for (int src : r.sources) {
+            const QString& headword = entries[src].headword;
+            const QStringList words = tokens(headword);
+            if (words.size() < 2)
+                continue;
+            const bool noun = r.pos == PartOfSpeech::Noun;
+            const QString head = noun ? words.last() : words.first();
+            for (const InflectedForm* f : formsOfWord.value(head.toLower())) {
+                if (!f->pos.contains(r.pos))
+                    continue;
+                const QString form = noun ? headword.left(headword.size() - head.size()) + f->form
+                                          : f->form + headword.mid(head.size());
+                out.append({form, headword, {r.pos}});
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Plan DictionaryPlan::build() const
+{
+    Plan plan;
+    PlanSummary& s = plan.summary;
+    s.sourceEntries = int(entries_.size());
+
+    Rows rows = collectRows(entries_, s);
+    numberHomonyms(rows, s);
+
+    QList<int> order(rows.list.size());
+    for (qsizetype i = 0; i < rows.list.size(); ++i)
         order[i] = int(i);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        if (rows[a].base != rows[b].base)
-            return rows[a].base < rows[b].base;
-        return rows[a].number < rows[b].number;
+        if (rows.list[a].base != rows.list[b].base)
+            return rows.list[a].base < rows.list[b].base;
+        return rows.list[a].number < rows.list[b].number;
     });
 
-    // Tamil: which glossary pairs found a row.
+    // Words rows, in lookup-form and homonym order.
     QSet<QString> usedTamil;
-    plan.words.reserve(rows.size());
+    plan.words.reserve(rows.list.size());
     for (int index : order) {
-        const Row& r = rows[index];
+        const Row& r = rows.list[index];
         QList<int> sources = r.sources;
         std::stable_sort(sources.begin(), sources.end(), [&](int a, int b) {
             if (entries_[a].senses.size() != entries_[b].senses.size())
@@ -285,45 +404,21 @@ Plan DictionaryPlan::build() const
                 break;
             }
         }
-        const QString tamilKey = r.base + u'\t' + QString::number(int(r.pos));
-        const QStringList tamilWords = tamil_.value(tamilKey);
-        if (tamil_.contains(tamilKey))
-            usedTamil.insert(tamilKey);
-        if (content.isEmpty()) {
-            QStringList headwords;
-            QList<Sense> senses;
-            QSet<QString> senseIds;
-            for (int src : sources) {
-                const SourceEntry& e = entries_[src];
-                if (!headwords.contains(e.headword))
-                    headwords.append(e.headword);
-                for (const Sense& sense : e.senses) {
-                    if (!sense.id.isEmpty()) {
-                        if (senseIds.contains(sense.id))
-                            continue;
-                        senseIds.insert(sense.id);
-                    }
-                    senses.append(sense);
-                }
-            }
-            // Synonyms: the other words of the sense, without the spellings of this headword.
-            for (Sense& sense : senses) {
-                QStringList kept;
-                QSet<QString> seen;
-                for (const QString& synonym : sense.synonyms) {
-                    const QString form = lookupForm(synonym);
-                    if (form == r.base || seen.contains(synonym.toLower()))
-                        continue;
-                    seen.insert(synonym.toLower());
-                    kept.append(synonym);
-                }
-                sense.synonyms = kept;
-            }
-            QStringList tam;
-            for (const QString& t : tamilWords)
-                tam.append(tamil::unicodeToTam(t));
-            content = buildContent(headwords, r.pos, senses, tam);
+        // The glossary speaks of WordNet's entries; our own entries carry their Tamil with them.
+        QStringList tamilWords;
+        if (r.place == HomonymPlace::WordNet) {
+            const QString key = tamilKey(r.base, r.pos);
+            tamilWords = tamil_.value(key);
+            if (tamil_.contains(key))
+                usedTamil.insert(key);
+        } else {
+            for (int src : sources)
+                for (const QString& t : entries_[src].tamil)
+                    if (!tamilWords.contains(t))
+                        tamilWords.append(t);
         }
+        if (content.isEmpty())
+            content = builtContent(r, entries_, sources, tamilWords);
         // The store keeps one Windows-1252 byte per character: a character without one would be lost.
         const auto unencodable = std::find_if(content.cbegin(), content.cend(),
                                               [](QChar c) { return platform::ansiByte(c) < 0; });
@@ -338,44 +433,23 @@ Plan DictionaryPlan::build() const
         s.longestContent = std::max(s.longestContent, int(content.size()));
         plan.words.append({r.word, content, qint32(plan.words.size() + 1)});
     }
+
+    // Glossary lines that found no row.
     s.glossaryEntries = int(tamilOrder_.size());
     for (const QString& key : tamilOrder_) {
         if (usedTamil.contains(key))
             continue;
         ++s.glossaryUnmatched;
-        if (s.glossaryUnmatchedSample.size() < 20)
-            s.glossaryUnmatchedSample.append(key.section(u'\t', 0, 0) + u'/'
-                                             + QChar(u"nvar"[key.section(u'\t', 1).toInt()]));
+        const QString where = tamilWhere_.value(key);
+        s.glossaryUnmatchedLines.append((where.isEmpty() ? QString() : where + QStringLiteral(": "))
+                                        + key.section(u'\t', 0, 0) + u'/'
+                                        + partOfSpeechName(PartOfSpeech(key.section(u'\t', 1).toInt())));
     }
 
-    // Phrases take the forms of their head word: the last word of a noun phrase (ice creams), the first
-    // word of a verb phrase (looked up).
-    QHash<QString, QList<const InflectedForm*>> formsOfWord;
-    for (const InflectedForm& f : forms_)
-        if (tokens(f.lemma).size() == 1)
-            formsOfWord[f.lemma.toLower()].append(&f);
-    QList<InflectedForm> phraseForms;
-    for (const Row& r : rows) {
-        if (r.pos != PartOfSpeech::Noun && r.pos != PartOfSpeech::Verb)
-            continue;
-        for (int src : r.sources) {
-            const QString& headword = entries_[src].headword;
-            const QStringList words = tokens(headword);
-            if (words.size() < 2)
-                continue;
-            const bool noun = r.pos == PartOfSpeech::Noun;
-            const QString head = noun ? words.last() : words.first();
-            for (const InflectedForm* f : formsOfWord.value(head.toLower())) {
-                if (!f->pos.contains(r.pos))
-                    continue;
-                const QString form = noun ? headword.left(headword.size() - head.size()) + f->form
-                                          : f->form + headword.mid(head.size());
-                phraseForms.append({form, headword, {r.pos}});
-            }
-        }
-    }
-    s.phraseForms = int(phraseForms.size());
+    const QList<InflectedForm> phrases = phraseForms(rows, entries_, forms_);
+    s.phraseForms = int(phrases.size());
 
+    // SubWords rows: each form to the rows of its lemma in the form's parts of speech.
     QList<SubWordRow> subWords;
     QSet<QString> seenRows; // subword \t word
     auto addRow = [&](const SubWordRow& row) {
@@ -385,38 +459,57 @@ Plan DictionaryPlan::build() const
         seenRows.insert(key);
         subWords.append(row);
     };
+    // A form of a form (women's of women) leads to the lemma of the inner form, in the parts of speech
+    // both share.
+    QHash<QString, QList<const InflectedForm*>> formsByKey;
+    for (const InflectedForm& f : forms_)
+        formsByKey[lookupForm(f.form)].append(&f);
     auto addForms = [&](const QList<InflectedForm>& forms) {
         for (const InflectedForm& f : forms) {
-            const QString base = lookupForm(f.lemma);
             const QString sub = lookupForm(f.form);
             if (sub.isEmpty())
                 continue;
-            const auto it = rowsOfBase.constFind(base);
-            if (it == rowsOfBase.constEnd()) {
-                ++s.formsWithoutLemma;
-                continue;
-            }
-            if (sub == base) {
-                ++s.formsSameAsHeadword;
-                continue;
-            }
-            bool any = false;
-            for (int index : *it) {
-                if (!f.pos.contains(rows[index].pos))
+            QList<InflectedForm> targets{f};
+            if (!rows.ofBase.contains(lookupForm(f.lemma))) {
+                targets.clear();
+                for (const InflectedForm* inner : formsByKey.value(lookupForm(f.lemma))) {
+                    QList<PartOfSpeech> shared;
+                    for (PartOfSpeech pos : f.pos)
+                        if (inner->pos.contains(pos))
+                            shared.append(pos);
+                    if (!shared.isEmpty() && rows.ofBase.contains(lookupForm(inner->lemma)))
+                        targets.append({f.form, inner->lemma, shared});
+                }
+                if (targets.isEmpty()) {
+                    ++s.formsWithoutLemma;
                     continue;
-                any = true;
-                addRow({sub, rows[index].word, base});
+                }
             }
-            if (!any)
-                ++s.formsOtherPos;
+            for (const InflectedForm& target : targets) {
+                const QString base = lookupForm(target.lemma);
+                if (sub == base) {
+                    ++s.formsSameAsHeadword;
+                    continue;
+                }
+                bool any = false;
+                for (int index : rows.ofBase.value(base)) {
+                    if (!target.pos.contains(rows.list[index].pos))
+                        continue;
+                    any = true;
+                    addRow({sub, rows.list[index].word, base});
+                }
+                if (!any)
+                    ++s.formsOtherPos;
+            }
         }
     };
     s.formsGiven = int(forms_.size());
     addForms(forms_);
-    addForms(phraseForms);
+    addForms(phrases);
     for (const SubWordRow& row : rawSubWords_)
         addRow(row);
 
+    // Every row must be reachable the way the program lists and opens it.
     const QList<SubWordRow> broken = brokenRoads(plan.words, subWords);
     s.brokenRows = int(broken.size());
     for (const SubWordRow& row : broken) {

@@ -16,8 +16,9 @@
 // - One Words row per lookup form and part of speech. Source entries whose headwords reduce to the same
 //   lookup form with the same part of speech (ice cream / ice-cream, e-mail / email, 3-D / 3D) are merged
 //   into one entry that names every spelling; with different parts of speech they are homonyms.
-// - A lookup form with one row is stored bare (bank); with several rows each gets its number 1-9 in the
-//   order noun, verb, adjective, adverb (bank1 noun, bank2 verb).
+// - A lookup form with one row is stored bare (bank); with several rows each gets its number 1-9: first
+//   our own everyday entries in the order they are written (he1 the pronoun), then the WordNet rows in
+//   the order noun, verb, adjective, adverb (he2 helium), then contractions (ill1-ill3, then I'll).
 // - A lookup form that itself ends in a digit (co2, vitaminb12, catch22) is always numbered, even with
 //   one row (co21, listed co2(1)): bare, it would be found by the search for co and listed as co's
 //   homonym co(2), and it could collide with that homonym. Numbered, it cannot collide with anything:
@@ -28,12 +29,31 @@
 //   their headword's lookup form are already found by the headword search and get no row.
 namespace orvo::store::builder {
 
-enum class PartOfSpeech : int { Noun = 0, Verb = 1, Adjective = 2, Adverb = 3 };
+// The first four are WordNet's; the others label our everyday entries.
+enum class PartOfSpeech : int {
+    Noun = 0,
+    Verb,
+    Adjective,
+    Adverb,
+    Article,
+    Determiner,
+    Pronoun,
+    Preposition,
+    Conjunction,
+    AuxiliaryVerb,
+    Interjection,
+    Contraction,
+};
 
 // 'n', 'v', 'a' or 's' (satellite adjective), 'r'.
 std::optional<PartOfSpeech> partOfSpeechFromCode(QChar code);
-// "noun", "verb", "adjective", "adverb".
+// The name shown in an entry: "noun", "auxiliary verb", ...
 QString partOfSpeechName(PartOfSpeech pos);
+// The reverse of partOfSpeechName.
+std::optional<PartOfSpeech> partOfSpeechFromName(const QString& name);
+
+// Where an entry stands among the homonyms of its lookup form.
+enum class HomonymPlace : int { BeforeWordNet = 0, WordNet = 1, AfterWordNet = 2 };
 
 struct Example {
     QString text;        // without quotes
@@ -52,7 +72,13 @@ struct SourceEntry {
     PartOfSpeech pos = PartOfSpeech::Noun;
     QList<Sense> senses;
     QString rawContent; // when not empty, stored as it stands instead of the built markup
+    HomonymPlace place = HomonymPlace::WordNet;
+    // Unicode Tamil of this entry alone (everyday entries); WordNet entries take theirs from the glossary.
+    QStringList tamil;
 };
+
+// Our everyday entries stand before WordNet's homonyms of the same form; contractions after them.
+HomonymPlace everydayPlace(PartOfSpeech pos);
 
 // An inflected or derived form of a lemma (both as written, separators allowed), for the lemma's rows
 // of the given parts of speech.
@@ -84,7 +110,7 @@ struct PlanSummary {
     int tamilRows = 0;         // rows that carry Tamil equivalents
     int glossaryEntries = 0;   // (headword, part of speech) pairs given Tamil
     int glossaryUnmatched = 0; // of those, pairs with no row
-    QStringList glossaryUnmatchedSample;
+    QStringList glossaryUnmatchedLines; // "file:line: english/pos" of each
     int formsGiven = 0;
     int formsWithoutLemma = 0;  // lemma is no headword
     int formsOtherPos = 0;      // lemma is a headword, but not in the form's parts of speech
@@ -107,8 +133,10 @@ struct Plan {
 class DictionaryPlan {
 public:
     void addEntry(const SourceEntry& entry);
-    // Tamil equivalents (Unicode) of a headword in one part of speech; converted to TAM in the content.
-    void addTamil(const QString& headword, PartOfSpeech pos, const QStringList& unicodeTamil);
+    // Tamil equivalents (Unicode) of a WordNet headword in one part of speech; converted to TAM in the
+    // content. `where` ("file:line") names the source line in the report of pairs that find no row.
+    void addTamil(const QString& headword, PartOfSpeech pos, const QStringList& unicodeTamil,
+                  const QString& where = {});
     void addForm(const InflectedForm& form);
     // A SubWords row stored as given (still checked like every other row).
     void addRawSubWord(const SubWordRow& row);
@@ -121,6 +149,7 @@ private:
     QList<SubWordRow> rawSubWords_;
     QHash<QString, QStringList> tamil_; // key: lookup form + '\t' + pos number
     QList<QString> tamilOrder_;
+    QHash<QString, QString> tamilWhere_; // key as above -> first source line
 };
 
 // The markup of one entry: the headword line (headword, part of speech, Tamil) and one line per sense
