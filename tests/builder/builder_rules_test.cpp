@@ -480,3 +480,26 @@ TEST(BuilderSources, TamilSpellingIsCheckedAndNamesTheLine)
     for (const char* bad : {"entry x\npos pronouns", "entry x\nsubword a | b | c", "entry x\nraw y | n"})
         EXPECT_THROW(parseEveryday(QString::fromUtf8(bad), QStringLiteral("e.txt")), std::runtime_error) << bad;
 }
+
+TEST(BuilderPlan, AnIrregularFormThatIsAlsoAHeadwordListsItsOwnReadingLast)
+{
+    DictionaryPlan plan;
+    plan.addEntry(entry(QStringLiteral("said"), P::Adjective, QStringLiteral("being the one previously mentioned")));
+    plan.addEntry(entry(QStringLiteral("say"), P::Verb));
+    plan.addEntry(entry(QStringLiteral("man"), P::Noun));
+    plan.addEntry(entry(QStringLiteral("ran"), P::Noun)); // a headword, but its lemma has no verb row
+    plan.addTamil(QStringLiteral("say"), P::Verb, {QStringLiteral("சொல்")});
+    plan.addIrregularForm({QStringLiteral("said"), QStringLiteral("say"), {P::Verb}});
+    plan.addIrregularForm({QStringLiteral("men"), QStringLiteral("man"), {P::Noun}}); // not a headword
+    plan.addIrregularForm({QStringLiteral("ran"), QStringLiteral("run"), {P::Verb}});
+    const Plan p = plan.build();
+
+    EXPECT_EQ(searched(p, QStringLiteral("said")), (QStringList{"said1", "said2"}));
+    EXPECT_TRUE(contentOf(p, "said1").contains(QStringLiteral("previously mentioned")));
+    EXPECT_TRUE(contentOf(p, "said2").startsWith(QStringLiteral("<HEB>said,<I>(verb)<T> ")
+                                                 + orvo::tamil::unicodeToTam(QStringLiteral("சொல்"))));
+    EXPECT_TRUE(contentOf(p, "said2").contains(QStringLiteral("a form of the verb say")));
+    EXPECT_EQ(subWordsOf(p, "men"), (QList<SubWordRow>{{"men", "man", "man"}}));
+    EXPECT_EQ(searched(p, QStringLiteral("ran")), QStringList{"ran"});
+    EXPECT_EQ(p.summary.formEntries, 1);
+}

@@ -139,7 +139,7 @@ int main(int argc, char** argv)
             for (const SourceEntry& e : data.entries)
                 plan.addEntry(e);
             for (const InflectedForm& f : data.exceptions)
-                plan.addForm(f);
+                plan.addIrregularForm(f);
             const AffixRules rules = AffixRules::parse(readText(hunspell + QStringLiteral(".aff")));
             const QList<DicEntry> stems = parseDic(readText(hunspell + QStringLiteral(".dic")));
             const QList<InflectedForm> inflections = hunspellInflections(rules, stems);
@@ -197,6 +197,7 @@ int main(int argc, char** argv)
                              "longest content %7 characters")
                   .arg(result.words.size()).arg(s.sourceEntries).arg(s.mergedEntries).arg(s.droppedEntries)
                   .arg(s.homonymRows).arg(s.digitFormRows).arg(s.longestContent));
+        print(QStringLiteral("Form entries: %1 irregular forms that are also headwords in another sense").arg(s.formEntries));
         print(QStringLiteral("Tamil: %1 rows carry Tamil; glossary pairs %2, without a headword %3")
                   .arg(s.tamilRows).arg(s.glossaryEntries).arg(s.glossaryUnmatched));
         for (const QString& line : s.glossaryUnmatchedLines)

@@ -213,6 +213,12 @@ void DictionaryPlan::addForm(const InflectedForm& form)
     forms_.append(form);
 }
 
+void DictionaryPlan::addIrregularForm(const InflectedForm& form)
+{
+    forms_.append(form);
+    irregularForms_.append(form);
+}
+
 void DictionaryPlan::addRawSubWord(const SubWordRow& row)
 {
     rawSubWords_.append(row);
@@ -366,15 +372,59 @@ QList<InflectedForm> phraseForms(const Rows& rows, const QList<SourceEntry>& ent
     return out;
 }
 
+QString formDefinition(PartOfSpeech pos, const QString& lemma)
+{
+    switch (pos) {
+    case PartOfSpeech::Noun:
+        return QStringLiteral("plural of ") + lemma;
+    case PartOfSpeech::Verb:
+        return QStringLiteral("a form of the verb ") + lemma;
+    default:
+        return QStringLiteral("comparative or superlative of ") + lemma;
+    }
+}
+
 } // namespace
+
+QList<SourceEntry> DictionaryPlan::formEntries() const
+{
+    QHash<QString, QSet<PartOfSpeech>> wordNetPos;
+    QSet<QString> everydayForms;
+    for (const SourceEntry& e : entries_) {
+        if (e.place == HomonymPlace::WordNet)
+            wordNetPos[lookupForm(e.headword)].insert(e.pos);
+        else
+            everydayForms.insert(lookupForm(e.headword));
+    }
+    QList<SourceEntry> out;
+    QSet<QString> made;
+    for (const InflectedForm& f : irregularForms_) {
+        const QString form = lookupForm(f.form);
+        const QString lemma = lookupForm(f.lemma);
+        if (!wordNetPos.contains(form) || everydayForms.contains(form) || form == lemma)
+            continue;
+        for (PartOfSpeech pos : f.pos) {
+            if (!wordNetPos.value(lemma).contains(pos) || made.contains(form + u'\t' + QString::number(int(pos))))
+                continue;
+            made.insert(form + u'\t' + QString::number(int(pos)));
+            SourceEntry e{f.form, pos, {{{}, formDefinition(pos, f.lemma), {}, {}}}, {}, HomonymPlace::AfterWordNet,
+                          tamil_.value(tamilKey(lemma, pos))};
+            out.append(e);
+        }
+    }
+    return out;
+}
 
 Plan DictionaryPlan::build() const
 {
     Plan plan;
     PlanSummary& s = plan.summary;
-    s.sourceEntries = int(entries_.size());
+    const QList<SourceEntry> formEntries = this->formEntries();
+    s.formEntries = int(formEntries.size());
+    const QList<SourceEntry> entries = entries_ + formEntries;
+    s.sourceEntries = int(entries.size());
 
-    Rows rows = collectRows(entries_, s);
+    Rows rows = collectRows(entries, s);
     numberHomonyms(rows, s);
 
     QList<int> order(rows.list.size());
@@ -393,14 +443,14 @@ Plan DictionaryPlan::build() const
         const Row& r = rows.list[index];
         QList<int> sources = r.sources;
         std::stable_sort(sources.begin(), sources.end(), [&](int a, int b) {
-            if (entries_[a].senses.size() != entries_[b].senses.size())
-                return entries_[a].senses.size() > entries_[b].senses.size();
-            return entries_[a].headword < entries_[b].headword;
+            if (entries[a].senses.size() != entries[b].senses.size())
+                return entries[a].senses.size() > entries[b].senses.size();
+            return entries[a].headword < entries[b].headword;
         });
         QString content;
         for (int src : sources) {
-            if (!entries_[src].rawContent.isEmpty()) {
-                content = entries_[src].rawContent;
+            if (!entries[src].rawContent.isEmpty()) {
+                content = entries[src].rawContent;
                 break;
             }
         }
@@ -413,12 +463,12 @@ Plan DictionaryPlan::build() const
                 usedTamil.insert(key);
         } else {
             for (int src : sources)
-                for (const QString& t : entries_[src].tamil)
+                for (const QString& t : entries[src].tamil)
                     if (!tamilWords.contains(t))
                         tamilWords.append(t);
         }
         if (content.isEmpty())
-            content = builtContent(r, entries_, sources, tamilWords);
+            content = builtContent(r, entries, sources, tamilWords);
         // The store keeps one Windows-1252 byte per character: a character without one would be lost.
         const auto unencodable = std::find_if(content.cbegin(), content.cend(),
                                               [](QChar c) { return platform::ansiByte(c) < 0; });
@@ -446,7 +496,7 @@ Plan DictionaryPlan::build() const
                                         + partOfSpeechName(PartOfSpeech(key.section(u'\t', 1).toInt())));
     }
 
-    const QList<InflectedForm> phrases = phraseForms(rows, entries_, forms_);
+    const QList<InflectedForm> phrases = phraseForms(rows, entries, forms_);
     s.phraseForms = int(phrases.size());
 
     // SubWords rows: each form to the rows of its lemma in the form's parts of speech.
