@@ -481,7 +481,7 @@ TEST(BuilderSources, TamilSpellingIsCheckedAndNamesTheLine)
         EXPECT_THROW(parseEveryday(QString::fromUtf8(bad), QStringLiteral("e.txt")), std::runtime_error) << bad;
 }
 
-TEST(BuilderPlan, AnIrregularFormThatIsAlsoAHeadwordListsItsOwnReadingLast)
+TEST(BuilderPlan, AFormThatIsAlsoAHeadwordListsItsOwnReadingLast)
 {
     DictionaryPlan plan;
     plan.addEntry(entry(QStringLiteral("said"), P::Adjective, QStringLiteral("being the one previously mentioned")));
@@ -489,17 +489,47 @@ TEST(BuilderPlan, AnIrregularFormThatIsAlsoAHeadwordListsItsOwnReadingLast)
     plan.addEntry(entry(QStringLiteral("man"), P::Noun));
     plan.addEntry(entry(QStringLiteral("ran"), P::Noun)); // a headword, but its lemma has no verb row
     plan.addTamil(QStringLiteral("say"), P::Verb, {QStringLiteral("சொல்")});
-    plan.addIrregularForm({QStringLiteral("said"), QStringLiteral("say"), {P::Verb}});
-    plan.addIrregularForm({QStringLiteral("men"), QStringLiteral("man"), {P::Noun}}); // not a headword
-    plan.addIrregularForm({QStringLiteral("ran"), QStringLiteral("run"), {P::Verb}});
+    plan.addFormReading({QStringLiteral("said"), QStringLiteral("say"), {P::Verb}});
+    plan.addFormReading({QStringLiteral("men"), QStringLiteral("man"), {P::Noun}}); // not a headword
+    plan.addFormReading({QStringLiteral("ran"), QStringLiteral("run"), {P::Verb}});
     const Plan p = plan.build();
 
     EXPECT_EQ(searched(p, QStringLiteral("said")), (QStringList{"said1", "said2"}));
     EXPECT_TRUE(contentOf(p, "said1").contains(QStringLiteral("previously mentioned")));
     EXPECT_TRUE(contentOf(p, "said2").startsWith(QStringLiteral("<HEB>said,<I>(verb)<T> ")
                                                  + orvo::tamil::unicodeToTam(QStringLiteral("சொல்"))));
-    EXPECT_TRUE(contentOf(p, "said2").contains(QStringLiteral("a form of the verb say")));
+    EXPECT_TRUE(contentOf(p, "said2").contains(QStringLiteral("the past tense and past participle of say.")));
     EXPECT_EQ(subWordsOf(p, "men"), (QList<SubWordRow>{{"men", "man", "man"}}));
     EXPECT_EQ(searched(p, QStringLiteral("ran")), QStringList{"ran"});
     EXPECT_EQ(p.summary.formEntries, 1);
+}
+
+TEST(BuilderPlan, FormEntriesSayWhatTheFormIs)
+{
+    const struct {
+        const char* form;
+        const char* lemma;
+        P pos;
+        const char* definition;
+    } forms[] = {
+        {"years", "year", P::Noun, "plural of year"},
+        {"men", "man", P::Noun, "plural of man"},
+        {"building", "build", P::Verb, "the -ing form of the verb build"},
+        {"wanted", "want", P::Verb, "the past tense and past participle of want"},
+        {"stopped", "stop", P::Verb, "the past tense and past participle of stop"},
+        {"tried", "try", P::Verb, "the past tense and past participle of try"},
+        {"hands", "hand", P::Verb, "the form of hand used with he, she and it"},
+        {"found", "find", P::Verb, "a form of the verb find"},
+        {"better", "good", P::Adjective, "comparative of good"},
+        {"best", "good", P::Adjective, "superlative of good"},
+    };
+    for (const auto& f : forms) {
+        DictionaryPlan plan;
+        plan.addEntry(entry(QString::fromUtf8(f.form), P::Noun == f.pos ? P::Adjective : P::Noun));
+        plan.addEntry(entry(QString::fromUtf8(f.lemma), f.pos));
+        plan.addFormReading({QString::fromUtf8(f.form), QString::fromUtf8(f.lemma), {f.pos}});
+        const Plan p = plan.build();
+        EXPECT_TRUE(contentOf(p, QString::fromUtf8(f.form) + u'2').contains(QString::fromUtf8(f.definition) + u'.'))
+            << f.form << ": " << contentOf(p, QString::fromUtf8(f.form) + u'2').toStdString();
+    }
 }

@@ -139,12 +139,17 @@ int main(int argc, char** argv)
             for (const SourceEntry& e : data.entries)
                 plan.addEntry(e);
             for (const InflectedForm& f : data.exceptions)
-                plan.addIrregularForm(f);
+                plan.addFormReading(f);
             const AffixRules rules = AffixRules::parse(readText(hunspell + QStringLiteral(".aff")));
             const QList<DicEntry> stems = parseDic(readText(hunspell + QStringLiteral(".dic")));
             const QList<InflectedForm> inflections = hunspellInflections(rules, stems);
-            for (const InflectedForm& f : inflections)
-                plan.addForm(f);
+            // A possessive is no reading of its own: brother's is listed through brothers.
+            for (const InflectedForm& f : inflections) {
+                if (f.form.contains(u'\''))
+                    plan.addForm(f);
+                else
+                    plan.addFormReading(f);
+            }
             const QStringList frequent = frequencyWords(frequency);
             const QList<InflectedForm> detached =
                 detachedForms(surfaceWords(stems, inflections, frequent, data.entries), lemmaIndex(data.entries));
@@ -197,7 +202,7 @@ int main(int argc, char** argv)
                              "longest content %7 characters")
                   .arg(result.words.size()).arg(s.sourceEntries).arg(s.mergedEntries).arg(s.droppedEntries)
                   .arg(s.homonymRows).arg(s.digitFormRows).arg(s.longestContent));
-        print(QStringLiteral("Form entries: %1 irregular forms that are also headwords in another sense").arg(s.formEntries));
+        print(QStringLiteral("Form entries: %1 forms that are also headwords in another sense").arg(s.formEntries));
         print(QStringLiteral("Tamil: %1 rows carry Tamil; glossary pairs %2, without a headword %3")
                   .arg(s.tamilRows).arg(s.glossaryEntries).arg(s.glossaryUnmatched));
         for (const QString& line : s.glossaryUnmatchedLines)

@@ -213,10 +213,10 @@ void DictionaryPlan::addForm(const InflectedForm& form)
     forms_.append(form);
 }
 
-void DictionaryPlan::addIrregularForm(const InflectedForm& form)
+void DictionaryPlan::addFormReading(const InflectedForm& form)
 {
     forms_.append(form);
-    irregularForms_.append(form);
+    readingForms_.append(form);
 }
 
 void DictionaryPlan::addRawSubWord(const SubWordRow& row)
@@ -372,14 +372,36 @@ QList<InflectedForm> phraseForms(const Rows& rows, const QList<SourceEntry>& ent
     return out;
 }
 
-QString formDefinition(PartOfSpeech pos, const QString& lemma)
+// What a form is, told from its spelling where that is certain and said generally where it is not
+// (found may be a past tense or a past participle).
+QString formDefinition(const QString& form, PartOfSpeech pos, const QString& lemma)
 {
+    const QString f = form.toLower();
+    const QString l = lemma.toLower();
+    const QString stem = l.endsWith(u'y') ? l.chopped(1) + u'i' : l;
+    const auto regular = [&](const QStringList& endings) {
+        for (const QString& ending : endings)
+            if (f == l + ending || f == stem + ending || (f.size() == l.size() + ending.size() + 1 && f.startsWith(l)
+                                                          && f[l.size()] == l.back() && f.endsWith(ending)))
+                return true;
+        return false;
+    };
     switch (pos) {
     case PartOfSpeech::Noun:
         return QStringLiteral("plural of ") + lemma;
     case PartOfSpeech::Verb:
+        if (f.endsWith(QStringLiteral("ing")))
+            return QStringLiteral("the -ing form of the verb ") + lemma;
+        if (regular({QStringLiteral("ed"), QStringLiteral("d")}))
+            return QStringLiteral("the past tense and past participle of ") + lemma;
+        if (regular({QStringLiteral("s"), QStringLiteral("es")}))
+            return QStringLiteral("the form of ") + lemma + QStringLiteral(" used with he, she and it");
         return QStringLiteral("a form of the verb ") + lemma;
     default:
+        if (f.endsWith(QStringLiteral("er")))
+            return QStringLiteral("comparative of ") + lemma;
+        if (f.endsWith(QStringLiteral("st")))
+            return QStringLiteral("superlative of ") + lemma;
         return QStringLiteral("comparative or superlative of ") + lemma;
     }
 }
@@ -398,7 +420,7 @@ QList<SourceEntry> DictionaryPlan::formEntries() const
     }
     QList<SourceEntry> out;
     QSet<QString> made;
-    for (const InflectedForm& f : irregularForms_) {
+    for (const InflectedForm& f : readingForms_) {
         const QString form = lookupForm(f.form);
         const QString lemma = lookupForm(f.lemma);
         if (!wordNetPos.contains(form) || everydayForms.contains(form) || form == lemma)
@@ -407,7 +429,7 @@ QList<SourceEntry> DictionaryPlan::formEntries() const
             if (!wordNetPos.value(lemma).contains(pos) || made.contains(form + u'\t' + QString::number(int(pos))))
                 continue;
             made.insert(form + u'\t' + QString::number(int(pos)));
-            SourceEntry e{f.form, pos, {{{}, formDefinition(pos, f.lemma), {}, {}}}, {}, HomonymPlace::AfterWordNet,
+            SourceEntry e{f.form, pos, {{{}, formDefinition(f.form, pos, f.lemma), {}, {}}}, {}, HomonymPlace::AfterWordNet,
                           tamil_.value(tamilKey(lemma, pos))};
             out.append(e);
         }

@@ -119,7 +119,7 @@ struct PlanSummary {
     int ambiguousForms = 0;     // subwords that lead to more than one headword
     int brokenRows = 0;         // SubWords rows whose listed text opens no entry
     QStringList brokenSample;
-    int formEntries = 0;        // entries made for irregular forms that are headwords in another sense
+    int formEntries = 0;        // entries made for forms that are headwords in another sense
     int longestContent = 0;
     int unencodableRows = 0; // rows with a character that has no Windows-1252 byte (left out)
     QStringList unencodableSample;
@@ -139,10 +139,11 @@ public:
     void addTamil(const QString& headword, PartOfSpeech pos, const QStringList& unicodeTamil,
                   const QString& where = {});
     void addForm(const InflectedForm& form);
-    // An irregular form (said, men, better). Besides its SubWords row, a form that is itself a WordNet
-    // headword in another sense (said: "aforementioned") gets a short entry of its own after that
-    // headword's rows, so the list always offers the form's reading with the lemma's Tamil.
-    void addIrregularForm(const InflectedForm& form);
+    // A form from the exception lists or the spelling dictionary (said, men, years). Besides its SubWords
+    // row, a form that is itself a WordNet headword in another sense (said: "aforementioned", years: "old
+    // age") gets a short entry of its own after that headword's rows, so the list always offers the
+    // form's reading, with the lemma's Tamil.
+    void addFormReading(const InflectedForm& form);
     // A SubWords row stored as given (still checked like every other row).
     void addRawSubWord(const SubWordRow& row);
 
@@ -153,7 +154,7 @@ private:
 
     QList<SourceEntry> entries_;
     QList<InflectedForm> forms_;
-    QList<InflectedForm> irregularForms_;
+    QList<InflectedForm> readingForms_;
     QList<SubWordRow> rawSubWords_;
     QHash<QString, QStringList> tamil_; // key: lookup form + '\t' + pos number
     QList<QString> tamilOrder_;
