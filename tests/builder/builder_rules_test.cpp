@@ -461,6 +461,8 @@ TEST(BuilderSources, TamilSpellingIsCheckedAndNamesTheLine)
         {"க்ா", false},       // pulli then a vowel sign
         {"bank", false},      // not Tamil
         {"வங்கி.", false},    // punctuation inside an equivalent
+        {"சரிசெய்", false},   // a compound verb is written with a space
+        {"சரி செய்", true},   {"செய்", true},
     };
     for (const auto& w : words)
         EXPECT_EQ(tamilSpellingProblem(QString::fromUtf8(w.tamil)).isEmpty(), w.good) << w.tamil;

@@ -65,6 +65,10 @@ QString tamilSpellingProblem(const QString& word)
             return QStringLiteral("'%1': a vowel sign or pulli without a consonant before it").arg(text);
         previous = c;
     }
+    // One spelling for compound verbs: ஆய்வு செய், வெடிக்கச் செய்.
+    static const QString kDo = QStringLiteral("செய்");
+    if (text.endsWith(kDo) && text.size() > kDo.size() && text[text.size() - kDo.size() - 1] != u' ')
+        return QStringLiteral("'%1': write a compound verb with a space before செய்").arg(text);
     // TAM glyphs read back to the same glyphs: the encoding holds every letter of the word.
     const QString tam = tamil::unicodeToTam(text);
     for (QChar c : tam)

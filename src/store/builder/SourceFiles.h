@@ -25,7 +25,8 @@ struct GlossaryFile {
 GlossaryFile parseGlossary(const QString& text, const QString& name);
 
 // Why a Unicode Tamil word cannot go into the dictionary, or an empty string: a character that is not a
-// Tamil letter, a vowel sign or pulli that follows no consonant, or a word the TAM encoding cannot hold.
+// Tamil letter, a vowel sign or pulli that follows no consonant, a compound verb written joined
+// (சரிசெய் for சரி செய்), or a word the TAM encoding cannot hold.
 QString tamilSpellingProblem(const QString& word);
 
 // Our everyday entries (closed-class words, interjections, contractions) in the fixture's entry format:
