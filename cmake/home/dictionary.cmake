@@ -9,7 +9,7 @@ set(ORVO_HUNSPELL_PREFIX /usr/share/hunspell/en_US)
 file(GLOB ORVO_GLOSSARY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/glossary/*.tsv)
 file(GLOB ORVO_BUILDER_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tools/build-dictionary/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/store/builder/*.cpp ${CMAKE_SOURCE_DIR}/src/store/builder/*.h
+  ${CMAKE_SOURCE_DIR}/tools/build-dictionary/builder/*.cpp ${CMAKE_SOURCE_DIR}/tools/build-dictionary/builder/*.h
   ${CMAKE_SOURCE_DIR}/src/store/DictionaryWriter.* ${CMAKE_SOURCE_DIR}/src/store/SqliteGlue.*
   ${CMAKE_SOURCE_DIR}/src/store/JetPattern.*
   ${CMAKE_SOURCE_DIR}/src/tamil/TamConverter.* ${CMAKE_SOURCE_DIR}/src/tamil/GlyphTables.*

@@ -2,7 +2,7 @@
 // the store with the program's own query texts.
 #include "platform/Settings.h"
 #include "store/Database.h"
-#include "store/builder/Road.h"
+#include "builder/Road.h"
 #include "tamil/TamConverter.h"
 
 #include <gtest/gtest.h>

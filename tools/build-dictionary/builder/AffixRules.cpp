@@ -1,4 +1,4 @@
-#include "store/builder/AffixRules.h"
+#include "builder/AffixRules.h"
 
 #include <QRegularExpression>
 

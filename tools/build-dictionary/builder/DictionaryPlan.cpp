@@ -1,7 +1,7 @@
-#include "store/builder/DictionaryPlan.h"
+#include "builder/DictionaryPlan.h"
 
 #include "platform/Ansi.h"
-#include "store/builder/Road.h"
+#include "builder/Road.h"
 #include "tamil/TamConverter.h"
 
 #include <QMap>

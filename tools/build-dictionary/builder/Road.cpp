@@ -1,4 +1,4 @@
-#include "store/builder/Road.h"
+#include "builder/Road.h"
 
 namespace orvo::store::builder {
 

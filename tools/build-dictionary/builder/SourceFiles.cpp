@@ -1,4 +1,4 @@
-#include "store/builder/SourceFiles.h"
+#include "builder/SourceFiles.h"
 
 #include "platform/Ansi.h"
 #include "tamil/TamConverter.h"

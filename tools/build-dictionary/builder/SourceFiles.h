@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/builder/AffixRules.h"
-#include "store/builder/DictionaryPlan.h"
+#include "builder/AffixRules.h"
+#include "builder/DictionaryPlan.h"
 
 #include <QString>
 #include <QStringList>

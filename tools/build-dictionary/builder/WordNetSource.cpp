@@ -1,4 +1,4 @@
-#include "store/builder/WordNetSource.h"
+#include "builder/WordNetSource.h"
 
 #include <QFile>
 #include <QHash>

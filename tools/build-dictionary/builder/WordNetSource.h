@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/builder/DictionaryPlan.h"
+#include "builder/DictionaryPlan.h"
 
 #include <QString>
 
