@@ -10,11 +10,11 @@
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
 #include "resources/Resources.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/ProgramState.h"
+#include "frame/FrameCommands.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +36,7 @@ using namespace orvo;
 namespace {
 
 struct Home {
-    std::unique_ptr<windows::MainWindow> window;
+    std::unique_ptr<frame::MainWindow> window;
     QTemporaryDir dir;
     QString dumpPath;
 
@@ -47,13 +47,13 @@ struct Home {
         platform::setPlainMessageHandler([](const QString& text) {
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
         });
-        windows::setMessageBoxResponder([](const windows::MessageRequest&) { return int(windows::kMsgYes); });
-        window = std::make_unique<windows::MainWindow>();
-        windows::connectFrameCommands(*window);
+        frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
+        window = std::make_unique<frame::MainWindow>();
+        frame::connectFrameCommands(*window);
         lookup::connectLookup(*window);
         lookup::connectExtendedSearch(*window);
         display::connectEntryDisplay(*window);
-        if (!store::loadMainWindow(*window)) {
+        if (!app::loadMainWindow(*window)) {
             std::fprintf(stderr, "cannot open the home dictionary\n");
             std::exit(1);
         }
@@ -70,7 +70,7 @@ struct Home {
         }
     }
 
-    windows::MainControls& c() { return window->controls(); }
+    frame::MainControls& c() { return window->controls(); }
 
     // Enter on the text with the English box in use: the command runs to its end (list, count, entry).
     double search(const QString& text, qint16 mode)

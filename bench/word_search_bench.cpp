@@ -6,9 +6,9 @@
 #include "platform/InstallHome.h"
 #include "platform/PlainMessageBox.h"
 #include "resources/Resources.h"
-#include "store/MainWindowLifecycle.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,8 +31,8 @@ namespace {
 const QString kBuiltHome = QStringLiteral(ORVO_BINARY_DIR "/home");
 const char* const kWords[] = {"bank", "run", "ice cream", "looked", "qwertyx"};
 
-windows::MainWindow* listOnlyWindow = nullptr;
-windows::MainWindow* entryWindow = nullptr;
+frame::MainWindow* listOnlyWindow = nullptr;
+frame::MainWindow* entryWindow = nullptr;
 
 // A home in a temporary folder that borrows the build's pictures, fonts and dictionary and has its own
 // histories, so that nothing of the build's home is changed.
@@ -51,7 +51,7 @@ bool makeHome(const QTemporaryDir& dir)
     return ok;
 }
 
-void pressEnter(windows::MainWindow& window, const QString& word)
+void pressEnter(frame::MainWindow& window, const QString& word)
 {
     QComboBox* box = window.controls().cboEngSearch;
     box->setEditText(word);
@@ -59,7 +59,7 @@ void pressEnter(windows::MainWindow& window, const QString& word)
     QApplication::sendEvent(box, &press);
 }
 
-void runSearches(benchmark::State& state, windows::MainWindow& window, bool layOut)
+void runSearches(benchmark::State& state, frame::MainWindow& window, bool layOut)
 {
     const QString word = QString::fromLatin1(kWords[state.range(0)]);
     std::vector<double> ms;
@@ -118,14 +118,14 @@ int main(int argc, char** argv)
     // answered at once.
     platform::setPlainMessageHandler(
         [](const QString& text) { std::fprintf(stderr, "word_search_bench: %s\n", qPrintable(text)); });
-    windows::setMessageBoxResponder([](const windows::MessageRequest&) { return int(windows::kMsgYes); });
+    frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
 
-    auto listOnly = std::make_unique<windows::MainWindow>();
-    auto withEntry = std::make_unique<windows::MainWindow>();
+    auto listOnly = std::make_unique<frame::MainWindow>();
+    auto withEntry = std::make_unique<frame::MainWindow>();
     lookup::connectLookup(*listOnly);
     lookup::connectLookup(*withEntry);
     display::connectEntryDisplay(*withEntry);
-    if (!store::loadMainWindow(*listOnly) || !store::loadMainWindow(*withEntry)) {
+    if (!app::loadMainWindow(*listOnly) || !app::loadMainWindow(*withEntry)) {
         std::fprintf(stderr, "word_search_bench: the main window did not load\n");
         return 1;
     }

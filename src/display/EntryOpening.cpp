@@ -1,11 +1,11 @@
 #include "display/EntryOpening.h"
 
 #include "display/EntryRenderer.h"
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "lookup/WordText.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
+#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,13 +14,15 @@
 
 namespace orvo::display {
 
+using platform::RichTextView;
+
 namespace {
 
 // Remembers which item was current when a mouse button went down in the list, so that a click on the
 // item already current (which changes nothing) still opens its entry.
 class ReclickWatcher : public QObject {
 public:
-    ReclickWatcher(windows::MainWindow& window, QListWidget* list) : QObject(list), window_(window), list_(list)
+    ReclickWatcher(frame::MainWindow& window, QListWidget* list) : QObject(list), window_(window), list_(list)
     {
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::clicked, this, [this](const QModelIndex& index) {
@@ -38,7 +40,7 @@ protected:
     }
 
 private:
-    windows::MainWindow& window_;
+    frame::MainWindow& window_;
     QListWidget* list_;
     int rowAtPress_ = -1;
 };
@@ -56,9 +58,9 @@ QString entryKeyOf(const QString& listText)
     return key;
 }
 
-void openSelectedEntry(windows::MainWindow& window)
+void openSelectedEntry(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     QListWidget* list = c.lstMainWords;
     const int index = list->currentRow();
     if (index >= 0 && list->count() > 0) {
@@ -91,7 +93,7 @@ void openSelectedEntry(windows::MainWindow& window)
         c.cboTamilSearch->setFocus();
 }
 
-void connectEntryDisplay(windows::MainWindow& window)
+void connectEntryDisplay(frame::MainWindow& window)
 {
     QListWidget* list = window.controls().lstMainWords;
     // Emptying the list (current row -1) opens nothing.

@@ -1,17 +1,19 @@
 #include "display/Highlighting.h"
 
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "lookup/WordText.h"
 #include "platform/Ansi.h"
 #include "store/JetPattern.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/MainWindow.h"
 
 #include <QComboBox>
 
 #include <algorithm>
 
 namespace orvo::display {
+
+using platform::RichTextView;
 
 namespace {
 
@@ -92,7 +94,7 @@ bool isLastPieceForm(const QString& t, const QString& word)
 // Whole words: the segment goes out piece by piece, each a word with its trailing space. The first
 // piece that reaches the searched word's place is cut to the highlight word's length (plus the
 // comma or full stop after it), so that a word followed by punctuation is still coloured.
-void walkWholeWords(windows::MainWindow& window, const QString& tag, const QString& segment, qsizetype pos,
+void walkWholeWords(frame::MainWindow& window, const QString& tag, const QString& segment, qsizetype pos,
                     HighlightWords& words)
 {
     RichTextView& view = *window.controls().rtfDisplay;
@@ -142,7 +144,7 @@ void walkWholeWords(windows::MainWindow& window, const QString& tag, const QStri
 
 // Partial matches: the first occurrence of the highlight word, case as it stands. Tamil text colours
 // it only where it is not part of a longer glyph cluster.
-void writePartial(windows::MainWindow& window, const QString& segment, const QString& highlightWord)
+void writePartial(frame::MainWindow& window, const QString& segment, const QString& highlightWord)
 {
     RichTextView& view = *window.controls().rtfDisplay;
     const qsizetype q = placeOf(segment, highlightWord);
@@ -221,9 +223,9 @@ std::optional<QString> findVariantSpelling(const QString& word, const QString& c
     return std::nullopt;
 }
 
-void chooseHighlightWords(windows::MainWindow& window, const QString& content, HighlightWords& words)
+void chooseHighlightWords(frame::MainWindow& window, const QString& content, HighlightWords& words)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     const bool englishBox = !c.cboEngSearch->isHidden();
     const qsizetype index = state.SelectedResultIndex;
@@ -267,10 +269,10 @@ void chooseHighlightWords(windows::MainWindow& window, const QString& content, H
         words.HighlightWord = matchVariant;
 }
 
-bool writeHighlightedSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
+bool writeHighlightedSegment(frame::MainWindow& window, const QString& tag, const QString& segment,
                              HighlightWords& words)
 {
-    const windows::MainControls& c = window.controls();
+    const frame::MainControls& c = window.controls();
     const WindowState& state = window.state();
     if (!state.ExtendedTried || !gateOpens(segment, state.SearchKey, words.HighlightWord))
         return false;

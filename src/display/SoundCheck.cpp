@@ -3,12 +3,12 @@
 #include "platform/Errors.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/MainWindow.h"
 
 namespace orvo::display {
 
-void SoundImage(windows::MainWindow& window)
+void SoundImage(frame::MainWindow& window)
 {
     try {
         store::Recordset count = programState().DictionaryDb.openRecordset(QStringLiteral("Select count(*) from sound"));

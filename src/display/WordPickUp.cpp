@@ -1,7 +1,7 @@
 #include "display/WordPickUp.h"
 
 #include "display/EntryOpening.h"
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "language/SearchLanguage.h"
 #include "lookup/EnglishBox.h"
@@ -13,11 +13,11 @@
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
-#include "windows/Shortcuts.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/Shortcuts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,6 +29,8 @@
 #include <algorithm>
 
 namespace orvo::display {
+
+using platform::RichTextView;
 
 namespace {
 
@@ -120,7 +122,7 @@ QString waitCaption(bool tamil)
                  : QStringLiteral("Wait..Searching Now");
 }
 
-void setLoadingLabel(windows::MainControls& c, bool tamil)
+void setLoadingLabel(frame::MainControls& c, bool tamil)
 {
     if (tamil) {
         c.Label1->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11));
@@ -133,9 +135,9 @@ void setLoadingLabel(windows::MainControls& c, bool tamil)
 }
 
 // Puts the word into the box of the language and makes that box the one in use.
-void chooseBox(windows::MainWindow& window, bool tamilBox, const QString& word)
+void chooseBox(frame::MainWindow& window, bool tamilBox, const QString& word)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     if (tamilBox) {
         c.cboTamilSearch->setEditText(word);
         language::cmdTamilClick(window);
@@ -147,9 +149,9 @@ void chooseBox(windows::MainWindow& window, bool tamilBox, const QString& word)
 
 // The extended search's start for a picked word: the language's box holds the word, and the progress
 // panel is up with its Cancel button focused.
-void startSearch(windows::MainWindow& window, bool tamilBox, const QString& word)
+void startSearch(frame::MainWindow& window, bool tamilBox, const QString& word)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     const bool tamil = programState().tamilInterface();
 
@@ -192,9 +194,9 @@ void startSearch(windows::MainWindow& window, bool tamilBox, const QString& word
 
 // The extended search for the word, and what its outcome asks for: the message when nothing was
 // found, the history when something was.
-void searchExtended(windows::MainWindow& window, bool tamilBox, const QString& word)
+void searchExtended(frame::MainWindow& window, bool tamilBox, const QString& word)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     ProgramState& program = programState();
     startSearch(window, tamilBox, word);
     QString text = word;
@@ -202,7 +204,7 @@ void searchExtended(windows::MainWindow& window, bool tamilBox, const QString& w
     window.state().ExtendedTried = true;
     if (c.lstMainWords->count() == 0) {
         program.WordNotFound = true;
-        windows::ShowMessage(lookup::wordNotFoundMessage(), 0, QString());
+        frame::ShowMessage(lookup::wordNotFoundMessage(), 0, QString());
         program.SearchInProgress = false;
         if (!program.tamilInterface())
             c.rtfDisplay->setEnabled(true);
@@ -215,9 +217,9 @@ void searchExtended(windows::MainWindow& window, bool tamilBox, const QString& w
     }
 }
 
-void lookUp(windows::MainWindow& window, bool tamil, const QString& word)
+void lookUp(frame::MainWindow& window, bool tamil, const QString& word)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     if (tamil) {
         searchExtended(window, true, word);
         return;
@@ -242,17 +244,17 @@ void selectFirstResult(QListWidget* list)
 }
 
 // The end of every click: the first result selected, the focus in the search box in use.
-void finishClick(windows::MainWindow& window)
+void finishClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     selectFirstResult(c.lstMainWords);
     (c.cboEngSearch->isHidden() ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
     c.lblCount->show();
 }
 
-void runClick(windows::MainWindow& window)
+void runClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     RichTextView& view = *c.rtfDisplay;
 
@@ -326,7 +328,7 @@ CaretWord PickWordAtCaret(const QString& text, int caret)
     return word;
 }
 
-void rtfDisplayClick(windows::MainWindow& window)
+void rtfDisplayClick(frame::MainWindow& window)
 {
     try {
         runClick(window);
@@ -343,12 +345,12 @@ void rtfDisplayClick(windows::MainWindow& window)
     }
 }
 
-void rtfDisplayDblClick(windows::MainWindow& window)
+void rtfDisplayDblClick(frame::MainWindow& window)
 {
     window.controls().rtfDisplay->setSelLength(0);
 }
 
-void connectWordPickUp(windows::MainWindow& window)
+void connectWordPickUp(frame::MainWindow& window)
 {
     RichTextView* view = window.controls().rtfDisplay;
     QObject::connect(view, &RichTextView::clicked, &window, [&window] { rtfDisplayClick(window); });
@@ -356,7 +358,7 @@ void connectWordPickUp(windows::MainWindow& window)
     // The display's keys are the buttons' shared ones (no Alt+N); key preview is off while it has the
     // focus, which the window itself sees to.
     QObject::connect(view, &RichTextView::keyUp, &window, [&window](int key, int shift) {
-        windows::runShortcut(windows::ShortcutFamily::Button, key, shift, window.commands());
+        frame::runShortcut(frame::ShortcutFamily::Button, key, shift, window.commands());
     });
 }
 

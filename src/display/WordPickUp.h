@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -26,12 +26,12 @@ CaretWord PickWordAtCaret(const QString& text, int caret);
 // the extended search when that finds nothing, Tamil to the extended search at once. The first
 // result is opened. A click that the pronunciation press has claimed (DisplayMouseDown) only clears
 // the flag.
-void rtfDisplayClick(windows::MainWindow& window);
+void rtfDisplayClick(frame::MainWindow& window);
 
 // The display's double click: the word selection it made goes again (its click has run the look-up).
-void rtfDisplayDblClick(windows::MainWindow& window);
+void rtfDisplayDblClick(frame::MainWindow& window);
 
 // Wires the display's click, double click and key up (the shared shortcut keys) into the window.
-void connectWordPickUp(windows::MainWindow& window);
+void connectWordPickUp(frame::MainWindow& window);
 
 } // namespace orvo::display

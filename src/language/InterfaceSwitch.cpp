@@ -8,8 +8,8 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/PlainMessageBox.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/MainWindow.h"
 
 #include <QLabel>
 
@@ -106,9 +106,9 @@ void translateCount(QLabel* label, const InterfaceColumn& column, bool toTamil)
     label->adjustSize();
 }
 
-void switchInterface(windows::MainWindow& window, const InterfaceColumn& column, bool toTamil)
+void switchInterface(frame::MainWindow& window, const InterfaceColumn& column, bool toTamil)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     loadBoth(c.cmdEnglish, column.englishNormal, column.englishDisabled);
     loadBoth(c.cmdTamil, column.tamilNormal, column.tamilDisabled);
     loadBoth(c.cmdSearch, column.search, column.search);
@@ -135,17 +135,17 @@ void switchInterface(windows::MainWindow& window, const InterfaceColumn& column,
 
 } // namespace
 
-void SetTamilInterface(windows::MainWindow& window)
+void SetTamilInterface(frame::MainWindow& window)
 {
     switchInterface(window, kTamilColumn, true);
 }
 
-void SetEnglishInterface(windows::MainWindow& window)
+void SetEnglishInterface(frame::MainWindow& window)
 {
     switchInterface(window, kEnglishColumn, false);
 }
 
-bool reportPictureFailure(windows::MainWindow& window, int number, const QString& description)
+bool reportPictureFailure(frame::MainWindow& window, int number, const QString& description)
 {
     if (number == platform::kFileNotFound || number == platform::kPathNotFound) {
         platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
@@ -157,7 +157,7 @@ bool reportPictureFailure(windows::MainWindow& window, int number, const QString
     return false;
 }
 
-void applyInterfaceLanguage(windows::MainWindow& window, bool tamil)
+void applyInterfaceLanguage(frame::MainWindow& window, bool tamil)
 {
     try {
         if (tamil)

@@ -1,6 +1,6 @@
 #include "lookup/ExtendedSearch.h"
 
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
@@ -14,10 +14,10 @@
 #include "platform/PlainMessageBox.h"
 #include "store/ContentIndex.h"
 #include "store/JetPattern.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +31,7 @@
 
 namespace orvo::lookup {
 
-using display::RichTextView;
+using platform::RichTextView;
 
 namespace {
 
@@ -72,7 +72,7 @@ void setBarValue(QProgressBar* bar, double value)
     bar->setValue(qRound(value));
 }
 
-void resetBar(windows::MainControls& c)
+void resetBar(frame::MainControls& c)
 {
     setBarValue(c.prgBarWord, 2);
     c.prgBarWord->setEnabled(true);
@@ -82,9 +82,9 @@ void resetBar(windows::MainControls& c)
 }
 
 // A word search whose headword list the command prepared: the frame, the Cancel button, the bar.
-void showProgressFrame(windows::MainWindow& window)
+void showProgressFrame(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     const bool tamil = programState().tamilInterface();
     c.CmdCancel->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
                                                       tamil ? QStringLiteral("\\Pictures\\Cancelt.bmp")
@@ -103,9 +103,9 @@ void showProgressFrame(windows::MainWindow& window)
 }
 
 // The query rejected by the engine: the display says why the list is empty, the frame goes.
-void endOnInvalidQuery(windows::MainWindow& window)
+void endOnInvalidQuery(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
     RichTextView* display = c.rtfDisplay;
@@ -117,7 +117,7 @@ void endOnInvalidQuery(windows::MainWindow& window)
         if (state.SearchCancelled) {
             display->setText(QStringLiteral("Search Cancelled ."));
         } else {
-            windows::ShowMessage(wordNotFoundMessage(), 0, QString());
+            frame::ShowMessage(wordNotFoundMessage(), 0, QString());
             program.WordNotFound = true;
             program.SearchInProgress = false;
             display->setEnabled(true);
@@ -138,7 +138,7 @@ void endOnInvalidQuery(windows::MainWindow& window)
     c.tmrProgress->setInterval(0);
 }
 
-void showExtendedCount(windows::MainWindow& window, int n)
+void showExtendedCount(frame::MainWindow& window, int n)
 {
     QLabel* label = window.controls().lblCount;
     label->setText(matchCountCaption(n));
@@ -174,7 +174,7 @@ ListQuery contentQuery(const QString& pattern, const QString& key, bool withCont
     return {select + QStringLiteral("Content LIKE ? ORDER BY Word"), {pattern}};
 }
 
-ListQuery entryTextQuery(const windows::MainWindow& window, const QString& key)
+ListQuery entryTextQuery(const frame::MainWindow& window, const QString& key)
 {
     const bool tamilBox = !window.controls().cboTamilSearch->isHidden();
     if (programState().SearchMode == kWholeWord || window.state().SearchKind == kPickedWordSearch)
@@ -199,9 +199,9 @@ private:
     QElapsedTimer clock_;
 };
 
-void runCommand(windows::MainWindow& window)
+void runCommand(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
 
@@ -252,7 +252,7 @@ void runCommand(windows::MainWindow& window)
         state.SearchKind = kExtendedSearch;
         RunSearch(window);
     } else {
-        windows::ShowMessage(noWordToSearchMessage(), 64, QStringLiteral("Orvo Dictionary"));
+        frame::ShowMessage(noWordToSearchMessage(), 64, QStringLiteral("Orvo Dictionary"));
     }
 
     c.cmdSearch->setDefault(false);
@@ -276,7 +276,7 @@ void setContentIndexUse(bool on)
     useContentIndex = on;
 }
 
-void cmdExtendedClick(windows::MainWindow& window)
+void cmdExtendedClick(frame::MainWindow& window)
 {
     try {
         runCommand(window);
@@ -287,9 +287,9 @@ void cmdExtendedClick(windows::MainWindow& window)
     }
 }
 
-void runExtendedSearch(windows::MainWindow& window, const QString& word)
+void runExtendedSearch(frame::MainWindow& window, const QString& word)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     c.cboTamilSearch->hide();
     c.cboEngSearch->show();
     c.cboEngSearch->setEditText(word);
@@ -297,9 +297,9 @@ void runExtendedSearch(windows::MainWindow& window, const QString& word)
     cmdExtendedClick(window);
 }
 
-void SearchExtended(windows::MainWindow& window, QString& text)
+void SearchExtended(frame::MainWindow& window, QString& text)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     programState().WordNotFound = false;
     const QString typed = text;
@@ -346,9 +346,9 @@ void SearchExtended(windows::MainWindow& window, QString& text)
     state.ExtendedResults = true;
 }
 
-int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, const QString& typed)
+int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const QString& typed)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     QListWidget* list = c.lstMainWords;
     QProgressBar* bar = c.prgBarWord;
@@ -466,9 +466,9 @@ int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, cons
     return i;
 }
 
-void tmrProgressTimer(windows::MainWindow& window)
+void tmrProgressTimer(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     qint16& ticks = ProgressTicks();
     if (ticks <= c.prgBarWord->maximum() / 32.0) {
         for (int step = 0; step < 3; ++step)
@@ -478,9 +478,9 @@ void tmrProgressTimer(windows::MainWindow& window)
     }
 }
 
-void CmdCancelClick(windows::MainWindow& window)
+void CmdCancelClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     window.state().SearchCancelled = true;
     c.Frame1->hide();
     c.CmdCancel->hide();
@@ -489,9 +489,9 @@ void CmdCancelClick(windows::MainWindow& window)
     (window.state().SearchLanguage == kTamilBox ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
 }
 
-void connectExtendedSearch(windows::MainWindow& window)
+void connectExtendedSearch(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     window.commands().extended = [&window] { cmdExtendedClick(window); };
     QObject::connect(c.cmdExtended, &platform::PictureButton::clicked, &window, [&window] { window.commands().extended(); });
     QObject::connect(c.CmdCancel, &platform::PictureButton::clicked, &window, [&window] { CmdCancelClick(window); });

@@ -3,9 +3,9 @@
 #include "display/EntryOpening.h"
 #include "language/SearchLanguage.h"
 #include "lookup/EnglishBox.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
+#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -45,9 +45,9 @@ qlonglong selectedWordId(const QString& key)
     return 0;
 }
 
-void stepHeadword(windows::MainWindow& window, int step)
+void stepHeadword(frame::MainWindow& window, int step)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     QListWidget* list = c.lstMainWords;
     if (list->count() == 0)
         return;
@@ -80,12 +80,12 @@ void stepHeadword(windows::MainWindow& window, int step)
 
 } // namespace
 
-void cmdnextClick(windows::MainWindow& window)
+void cmdnextClick(frame::MainWindow& window)
 {
     stepHeadword(window, +1);
 }
 
-void cmdpreviousClick(windows::MainWindow& window)
+void cmdpreviousClick(frame::MainWindow& window)
 {
     stepHeadword(window, -1);
 }

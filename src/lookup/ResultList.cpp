@@ -1,10 +1,10 @@
 #include "lookup/ResultList.h"
 
 #include "platform/Ansi.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QListWidget>
 
@@ -42,22 +42,22 @@ bool listHolds(const QListWidget* list, const QString& text)
     return false;
 }
 
-void restorePointer(windows::MainWindow& window)
+void restorePointer(frame::MainWindow& window)
 {
     window.unsetCursor();
 }
 
 } // namespace
 
-bool listIsFull(windows::MainWindow& window)
+bool listIsFull(frame::MainWindow& window)
 {
     if (window.controls().lstMainWords->count() < kResultListCapacity)
         return false;
-    windows::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
+    frame::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
     return true;
 }
 
-void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
+void appendResult(frame::MainWindow& window, const QString& text, const QString& key)
 {
     QListWidget* list = window.controls().lstMainWords;
     list->addItem(text);
@@ -73,7 +73,7 @@ QString resultListText(const QString& word)
     return word.left(word.size() - 1) + QLatin1Char('(') + word.back() + QLatin1Char(')');
 }
 
-int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QString& typed)
+int DumptoResult(frame::MainWindow& window, const ListQuery& query, const QString& typed)
 {
     WindowState& state = window.state();
     QListWidget* list = window.controls().lstMainWords;
@@ -112,7 +112,7 @@ int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QStr
     }
 }
 
-int DumpSubWords(windows::MainWindow& window, const ListQuery& query)
+int DumpSubWords(frame::MainWindow& window, const ListQuery& query)
 {
     WindowState& state = window.state();
     try {
@@ -134,7 +134,7 @@ int DumpSubWords(windows::MainWindow& window, const ListQuery& query)
     }
 }
 
-int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
+int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query)
 {
     WindowState& state = window.state();
     QListWidget* list = window.controls().lstMainWords;
@@ -172,7 +172,7 @@ int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
     return count;
 }
 
-void RemoveDuplicateResult(windows::MainWindow& window, const QString& text)
+void RemoveDuplicateResult(frame::MainWindow& window, const QString& text)
 {
     QListWidget* list = window.controls().lstMainWords;
     QStringList& keys = window.state().ResultKeys;
@@ -185,7 +185,7 @@ void RemoveDuplicateResult(windows::MainWindow& window, const QString& text)
     }
 }
 
-void clearResultList(windows::MainWindow& window)
+void clearResultList(frame::MainWindow& window)
 {
     window.controls().lstMainWords->clear();
     window.state().ResultKeys.clear();

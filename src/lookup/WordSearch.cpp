@@ -1,6 +1,6 @@
 #include "lookup/WordSearch.h"
 
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "lookup/EnglishBox.h"
 #include "lookup/ExtendedSearch.h"
@@ -13,10 +13,10 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,19 +25,19 @@
 
 namespace orvo::lookup {
 
-using display::RichTextView;
+using platform::RichTextView;
 
 namespace {
 
 constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
 
-int listDerivedWords(windows::MainWindow& window, const QString& subWord)
+int listDerivedWords(frame::MainWindow& window, const QString& subWord)
 {
     return DumpSubWords(window, {QStringLiteral("Select SubWord,Word,HWord from SubWords Where SubWord = ?"), {subWord}});
 }
 
 // The spelling variants tried when neither the headword nor the key is a derived word.
-int listVariants(windows::MainWindow& window, const QString& typed)
+int listVariants(frame::MainWindow& window, const QString& typed)
 {
     const QChar space(QLatin1Char(' '));
     const QChar hyphen(QLatin1Char('-'));
@@ -61,13 +61,13 @@ int listVariants(windows::MainWindow& window, const QString& typed)
     return listDerivedWords(window, second);
 }
 
-void emptySearchBoxes(windows::MainWindow& window)
+void emptySearchBoxes(frame::MainWindow& window)
 {
     window.controls().cboEngSearch->setEditText(QString());
     window.controls().cboTamilSearch->setEditText(QString());
 }
 
-void showCount(windows::MainWindow& window, int n)
+void showCount(frame::MainWindow& window, int n)
 {
     QLabel* label = window.controls().lblCount;
     label->setText(matchCountCaption(n));
@@ -82,9 +82,9 @@ void showCount(windows::MainWindow& window, int n)
 }
 
 // A search that listed nothing: the cancelled note, the one automatic extended search, or not found.
-void reportEmptyResult(windows::MainWindow& window, const QString& typed)
+void reportEmptyResult(frame::MainWindow& window, const QString& typed)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
     RichTextView* display = c.rtfDisplay;
@@ -104,7 +104,7 @@ void reportEmptyResult(windows::MainWindow& window, const QString& typed)
         if (english)
             display->setText(QStringLiteral("Search Cancelled ."));
     } else if (state.SearchLanguage != kEnglishBox || state.ExtendedTried) {
-        windows::ShowMessage(wordNotFoundMessage(), 0, QString());
+        frame::ShowMessage(wordNotFoundMessage(), 0, QString());
         program.SearchInProgress = false;
         if (english)
             program.WordNotFound = true;
@@ -117,7 +117,7 @@ void reportEmptyResult(windows::MainWindow& window, const QString& typed)
     display->setEnabled(true);
 }
 
-void showAbbreviations(windows::MainWindow& window)
+void showAbbreviations(frame::MainWindow& window)
 {
     RichTextView* display = window.controls().rtfDisplay;
     display->setMousePointer(RichTextView::MousePointer::Arrow);
@@ -135,9 +135,9 @@ void showAbbreviations(windows::MainWindow& window)
     display->setEnabled(true);
 }
 
-void runSearchCommand(windows::MainWindow& window)
+void runSearchCommand(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
 
@@ -173,7 +173,7 @@ void runSearchCommand(windows::MainWindow& window)
         c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
     } else {
         c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Arrow);
-        windows::ShowMessage(noWordToSearchMessage(), 64,
+        frame::ShowMessage(noWordToSearchMessage(), 64,
                              program.tamilInterface() ? QString() : QStringLiteral("Orvo Dictionary"));
     }
 
@@ -210,12 +210,12 @@ QString wordNotFoundMessage()
                                  0x46, 0x4A, 0x99, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
 }
 
-void startExtendedSearchFallback(windows::MainWindow& window)
+void startExtendedSearchFallback(frame::MainWindow& window)
 {
     cmdExtendedClick(window);
 }
 
-void cmdSearchClick(windows::MainWindow& window)
+void cmdSearchClick(frame::MainWindow& window)
 {
     try {
         runSearchCommand(window);
@@ -229,9 +229,9 @@ void cmdSearchClick(windows::MainWindow& window)
     }
 }
 
-void RunSearch(windows::MainWindow& window)
+void RunSearch(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     programState().WordNotFound = false;
     window.setCursor(Qt::WaitCursor);
@@ -267,7 +267,7 @@ void RunSearch(windows::MainWindow& window)
     window.unsetCursor();
 }
 
-void SearchWord(windows::MainWindow& window, QString& text)
+void SearchWord(frame::MainWindow& window, QString& text)
 {
     WindowState& state = window.state();
     QListWidget* list = window.controls().lstMainWords;

@@ -1,9 +1,9 @@
 #include "lookup/WordText.h"
 
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "platform/Ansi.h"
 #include "platform/PictureButton.h"
-#include "windows/MainWindow.h"
+#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -64,9 +64,9 @@ QString lookupKey(QString text)
 
 namespace {
 
-void setCommandsEnabled(windows::MainWindow& window, bool enabled)
+void setCommandsEnabled(frame::MainWindow& window, bool enabled)
 {
-    const windows::MainControls& c = window.controls();
+    const frame::MainControls& c = window.controls();
     for (QWidget* control : {static_cast<QWidget*>(c.cmdSearch), static_cast<QWidget*>(c.cmdExtended),
                              static_cast<QWidget*>(c.cmdClear), static_cast<QWidget*>(c.cmdOptions),
                              static_cast<QWidget*>(c.cmdClose), static_cast<QWidget*>(c.cmdMinimize),
@@ -76,7 +76,7 @@ void setCommandsEnabled(windows::MainWindow& window, bool enabled)
 
 } // namespace
 
-bool ISValidWord(const windows::MainWindow& window, const QString& word)
+bool ISValidWord(const frame::MainWindow& window, const QString& word)
 {
     if (window.controls().cboEngSearch->isHidden())
         return true;
@@ -87,15 +87,15 @@ bool ISValidWord(const windows::MainWindow& window, const QString& word)
     return !stopWords.contains(word.toLower());
 }
 
-void DisableCommands(windows::MainWindow& window)
+void DisableCommands(frame::MainWindow& window)
 {
     setCommandsEnabled(window, false);
 }
 
-void EnableCommands(windows::MainWindow& window)
+void EnableCommands(frame::MainWindow& window)
 {
     setCommandsEnabled(window, true);
-    const windows::MainControls& c = window.controls();
+    const frame::MainControls& c = window.controls();
     if (c.lstMainWords->count() > 0)
         c.rtfDisplay->setEnabled(true);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -24,11 +24,11 @@ QString lookupKey(QString text);
 
 // False for the commonest English words ("a", "the", "of" ... compared whole, lowered) while the
 // English box is in use; always true for Tamil input.
-bool ISValidWord(const windows::MainWindow& window, const QString& word);
+bool ISValidWord(const frame::MainWindow& window, const QString& word);
 
 // The main window's commands around a search: the six command buttons and the result list; enabling
 // also enables the entry display when the list holds an item.
-void DisableCommands(windows::MainWindow& window);
-void EnableCommands(windows::MainWindow& window);
+void DisableCommands(frame::MainWindow& window);
+void EnableCommands(frame::MainWindow& window);
 
 } // namespace orvo::lookup

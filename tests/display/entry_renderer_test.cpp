@@ -1,13 +1,13 @@
 #include "display/EntryOpening.h"
 #include "display/EntryRenderer.h"
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "platform/Ansi.h"
 #include "platform/PictureButton.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "store/ProgramState.h"
+#include "frame/ProgramState.h"
 #include "support/TempDir.h"
-#include "windows/MainWindow.h"
+#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -24,7 +24,7 @@
 
 using namespace orvo;
 using display::RenderEntry;
-using display::RichTextView;
+using platform::RichTextView;
 using platform::ansiString;
 
 namespace {
@@ -103,8 +103,8 @@ struct RenderCase {
 
 class EntryRendering : public ::testing::Test {
 protected:
-    windows::MainWindow window;
-    windows::MainControls& c = window.controls();
+    frame::MainWindow window;
+    frame::MainControls& c = window.controls();
     RichTextView& view = *window.controls().rtfDisplay;
 };
 
@@ -229,8 +229,8 @@ protected:
     void TearDown() override { programState().DictionaryDb = store::Database(); }
 
     orvo::testing::TempDir dir;
-    windows::MainWindow window;
-    windows::MainControls& c = window.controls();
+    frame::MainWindow window;
+    frame::MainControls& c = window.controls();
     RichTextView& view = *window.controls().rtfDisplay;
 };
 

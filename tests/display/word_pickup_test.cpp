@@ -1,14 +1,14 @@
 #include "display/EntryRenderer.h"
 #include "display/Highlighting.h"
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "display/WordPickUp.h"
 #include "lookup/WordSearch.h"
 #include "platform/Ansi.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/ProgramState.h"
 #include "support/TestHome.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,11 +43,11 @@ public:
     {
         QFile::remove(home.databasePath());
         fixtureCopied = QFile::copy(QStringLiteral(ORVO_BINARY_DIR "/fixtures/fixture.dll"), home.databasePath());
-        previousResponder = windows::setMessageBoxResponder([this](const windows::MessageRequest& request) {
+        previousResponder = frame::setMessageBoxResponder([this](const frame::MessageRequest& request) {
             messages << request.text;
-            return int(windows::kMsgYes);
+            return int(frame::kMsgYes);
         });
-        started = store::startMainWindow(window) == 0;
+        started = app::startMainWindow(window) == 0;
         savedMode = programState().SearchMode;
         programState().SearchMode = kWholeWord;
         window.activateWindow();
@@ -57,11 +57,11 @@ public:
         programState().SearchMode = savedMode;
         if (!window.isUnloaded())
             window.unload();
-        windows::setMessageBoxResponder(previousResponder);
+        frame::setMessageBoxResponder(previousResponder);
     }
 
-    windows::MainControls& c() { return window.controls(); }
-    display::RichTextView& view() { return *window.controls().rtfDisplay; }
+    frame::MainControls& c() { return window.controls(); }
+    platform::RichTextView& view() { return *window.controls().rtfDisplay; }
 
     void search(const QString& word)
     {
@@ -81,9 +81,9 @@ public:
     PlainMessageRecorder plain;
     TestHome home;
     bool fixtureCopied = false;
-    windows::MainWindow window;
+    frame::MainWindow window;
     QStringList messages;
-    windows::MessageBoxResponder previousResponder;
+    frame::MessageBoxResponder previousResponder;
     bool started = false;
     qint16 savedMode = kWholeWord;
 };
@@ -154,7 +154,7 @@ TEST_F(WordPickUp, EnglishWordNotInTheHeadwordsGoesToTheExtendedSearchAndIsColou
     EXPECT_EQ(w.listed(), QStringList{"dog"});
     EXPECT_TRUE(w.window.state().ExtendedTried);
     EXPECT_TRUE(w.messages.isEmpty());
-    display::RichTextView& view = w.view();
+    platform::RichTextView& view = w.view();
     const int at = view.text().indexOf(u"lovers");
     ASSERT_GE(at, 0) << view.text().toStdString();
     view.setSelStart(at);
@@ -212,7 +212,7 @@ TEST_F(WordPickUp, ClicksThatRunNoSearch)
 
 TEST_F(WordPickUp, MouseClickDoubleClickAndKeysOfTheDisplay)
 {
-    display::RichTextView& view = w.view();
+    platform::RichTextView& view = w.view();
     QApplication::processEvents();
     QTextCursor at(view.document());
     at.setPosition(view.text().indexOf(u"Canis") + 2);

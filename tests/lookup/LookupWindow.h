@@ -1,17 +1,17 @@
 #pragma once
 
 #include "display/EntryOpening.h"
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "lookup/EnglishBox.h"
 #include "platform/Keys.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/ProgramState.h"
 #include "support/TestHome.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "frame/FrameCommands.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,15 +65,15 @@ public:
             writer.finish();
         }
         home.writeHistory(QStringLiteral("EnglishList"), englishHistory);
-        previousResponder = windows::setMessageBoxResponder([this](const windows::MessageRequest& request) {
+        previousResponder = frame::setMessageBoxResponder([this](const frame::MessageRequest& request) {
             messages << request;
-            return int(windows::kMsgYes);
+            return int(frame::kMsgYes);
         });
-        window.onUnload = [this] { store::unloadMainWindow(window); };
-        windows::connectFrameCommands(window);
+        window.onUnload = [this] { app::unloadMainWindow(window); };
+        frame::connectFrameCommands(window);
         lookup::connectLookup(window);
         display::connectEntryDisplay(window);
-        loaded = store::loadMainWindow(window);
+        loaded = app::loadMainWindow(window);
         window.show();
     }
 
@@ -81,10 +81,10 @@ public:
     {
         if (!window.isUnloaded())
             window.unload();
-        windows::setMessageBoxResponder(previousResponder);
+        frame::setMessageBoxResponder(previousResponder);
     }
 
-    windows::MainControls& c() { return window.controls(); }
+    frame::MainControls& c() { return window.controls(); }
     QComboBox* box() { return window.controls().cboEngSearch; }
 
     // Types the text into the empty English box and presses Enter there.
@@ -107,16 +107,16 @@ public:
     QStringList messageTexts() const
     {
         QStringList texts;
-        for (const windows::MessageRequest& request : messages)
+        for (const frame::MessageRequest& request : messages)
             texts << request.text;
         return texts;
     }
 
     PlainMessageRecorder plain; // before the home: the home's destruction must not show anything
     TestHome home;
-    windows::MainWindow window;
-    QList<windows::MessageRequest> messages;
-    windows::MessageBoxResponder previousResponder;
+    frame::MainWindow window;
+    QList<frame::MessageRequest> messages;
+    frame::MessageBoxResponder previousResponder;
     bool loaded = false;
 };
 

@@ -1,6 +1,6 @@
 #include "LookupWindow.h"
 #include "display/EntryOpening.h"
-#include "display/RichTextView.h"
+#include "platform/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "lookup/EnglishBox.h"
 #include "lookup/ExtendedSearch.h"
@@ -8,12 +8,12 @@
 #include "platform/PictureButton.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/ProgramState.h"
 #include "support/TestHome.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "frame/FrameCommands.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -60,27 +60,27 @@ public:
     explicit ExtendedWindow(const std::function<void(const QString&)>& install)
     {
         install(home.databasePath());
-        previous = windows::setMessageBoxResponder([this](const windows::MessageRequest& request) {
+        previous = frame::setMessageBoxResponder([this](const frame::MessageRequest& request) {
             messages << request.text;
-            return int(windows::kMsgYes);
+            return int(frame::kMsgYes);
         });
-        window.onUnload = [this] { store::unloadMainWindow(window); };
-        windows::connectFrameCommands(window);
+        window.onUnload = [this] { app::unloadMainWindow(window); };
+        frame::connectFrameCommands(window);
         lookup::connectLookup(window);
         lookup::connectExtendedSearch(window);
         display::connectEntryDisplay(window);
-        loaded = store::loadMainWindow(window);
+        loaded = app::loadMainWindow(window);
         window.show();
     }
     ~ExtendedWindow()
     {
         if (!window.isUnloaded())
             window.unload();
-        windows::setMessageBoxResponder(previous);
+        frame::setMessageBoxResponder(previous);
         lookup::setContentIndexUse(true);
     }
 
-    windows::MainControls& c() { return window.controls(); }
+    frame::MainControls& c() { return window.controls(); }
 
     // Alt+E over the given text in the English box, in the given mode.
     void extended(const QString& text, qint16 mode = kWholeWord)
@@ -107,9 +107,9 @@ public:
 
     PlainMessageRecorder plain;
     TestHome home;
-    windows::MainWindow window;
+    frame::MainWindow window;
     QStringList messages;
-    windows::MessageBoxResponder previous;
+    frame::MessageBoxResponder previous;
     bool loaded = false;
 };
 
@@ -298,9 +298,9 @@ TEST(ExtendedSearch, CancelOrEscapeMidPassKeepsWhatWasFound)
     ASSERT_TRUE(w.loaded);
 
     // Pressed once the list holds something: the pass stops at its next row, the items stay.
-    const std::function<void(windows::MainWindow&)> presses[] = {
-        [](windows::MainWindow& window) { window.controls().CmdCancel->click(); },
-        [](windows::MainWindow& window) {
+    const std::function<void(frame::MainWindow&)> presses[] = {
+        [](frame::MainWindow& window) { window.controls().CmdCancel->click(); },
+        [](frame::MainWindow& window) {
             window.controls().CmdCancel->setFocus();
             window.setKeyPreview(true);
             QTest::keyClick(window.controls().CmdCancel, Qt::Key_Escape);
