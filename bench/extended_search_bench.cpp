@@ -2,19 +2,16 @@
 // (offscreen): whole-word searches against grep over a dump of the same entry text and against the plain
 // pattern scan, and a partial search that fills the list, with Cancel pressed half-way.
 
-#include "display/EntryOpening.h"
-#include "lookup/EnglishBox.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/ResultList.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
 #include "resources/Resources.h"
-#include "app/MainWindowLifecycle.h"
-#include "frame/ProgramState.h"
-#include "frame/FrameCommands.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,15 +46,10 @@ struct Home {
         });
         frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
         window = std::make_unique<frame::MainWindow>();
-        frame::connectFrameCommands(*window);
-        lookup::connectLookup(*window);
-        lookup::connectExtendedSearch(*window);
-        display::connectEntryDisplay(*window);
-        if (!app::loadMainWindow(*window)) {
+        if (app::startMainWindow(*window) != 0) {
             std::fprintf(stderr, "cannot open the home dictionary\n");
             std::exit(1);
         }
-        window->show();
 
         // The entry text, one entry after another, for grep.
         dumpPath = dir.filePath(QStringLiteral("content.txt"));

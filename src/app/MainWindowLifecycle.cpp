@@ -1,14 +1,13 @@
 #include "app/MainWindowLifecycle.h"
 
-#include "display/EntryOpening.h"
-#include "platform/RichTextView.h"
+#include "app/Wiring.h"
 #include "display/SoundCheck.h"
-#include "display/WordPickUp.h"
+#include "frame/Failures.h"
+#include "frame/Layout.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 #include "language/InterfaceSwitch.h"
-#include "language/PictureFaces.h"
-#include "language/SearchLanguage.h"
-#include "lookup/EnglishBox.h"
-#include "lookup/ExtendedSearch.h"
 #include "lookup/History.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
@@ -17,14 +16,11 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/PlainMessageBox.h"
+#include "platform/RichTextView.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
-#include "frame/ProgramState.h"
+#include "store/SettingsRecord.h"
 #include "tamilbox/KeyboardWindow.h"
-#include "tamilbox/TamilBox.h"
-#include "frame/FrameCommands.h"
-#include "frame/Layout.h"
-#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -37,9 +33,7 @@
 namespace orvo::app {
 
 using store::Database;
-using store::Recordset;
 using store::StoreError;
-using store::dbOpenDynaset;
 
 using platform::InstallHome;
 using platform::RuntimeError;
@@ -88,12 +82,9 @@ void runLoadSteps(frame::MainWindow& window)
     program.DictionaryDb = Database::open(platform::resolvePath(home.systemDirectory(), QStringLiteral("\\Win2sys.dll")),
                                           false, false, platform::databaseConnectString());
 
-    Recordset options = program.DictionaryDb.openRecordset(QStringLiteral("select * from Options"), {}, dbOpenDynaset);
-    applyStoredSettings(program, options.field(QStringLiteral("Search")).toString(),
-                        options.field(QStringLiteral("Sound")).toString(),
-                        options.field(QStringLiteral("Language")).toString());
+    program.setSettings(store::readSettings(program.DictionaryDb));
 
-    if (options.field(QStringLiteral("Language")).toString() == QLatin1String("T")) {
+    if (program.tamilInterface()) {
         language::SetTamilInterface(window);
         c.Image2->setPicture(programPicture("\\Pictures\\abouttam.bmp"));
     } else {
@@ -140,15 +131,14 @@ void runLoadSteps(frame::MainWindow& window)
     platform::setTwips(c.Image2, platform::Edge::Width, platform::twips(c.Image2, platform::Edge::Width) - 30);
 
     c.rtfDisplay->hide();
-    options.close();
 }
 
 void reportLoadFailure(int number, const QString& description, bool databaseMissing)
 {
     if (databaseMissing) {
-        platform::showPlainMessage(QStringLiteral("Files Corrupted, Reinstall the software"));
+        platform::showPlainMessage(frame::englishText(frame::Text::FilesCorrupted));
     } else if (number == platform::kFileNotFound) {
-        platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
+        platform::showPlainMessage(frame::englishText(frame::Text::FilesMissing));
     } else {
         platform::showPlainMessage(description);
         platform::showPlainMessage(QString::number(number));
@@ -191,7 +181,7 @@ void activateMainWindow(frame::MainWindow& window)
             c.Image2->setPicture(programPicture("\\Pictures\\about.bmp"));
         }
     } catch (const RuntimeError& error) {
-        language::reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     }
 }
 
@@ -219,15 +209,7 @@ void unloadMainWindow(frame::MainWindow& window)
 
 int startMainWindow(frame::MainWindow& window)
 {
-    window.onUnload = [&window] { unloadMainWindow(window); };
-    language::connectPictureFaces(window);
-    frame::connectFrameCommands(window);
-    lookup::connectLookup(window);
-    lookup::connectExtendedSearch(window);
-    display::connectEntryDisplay(window);
-    display::connectWordPickUp(window);
-    tamilbox::connectTamilInput(window);
-    language::connectSearchLanguage(window);
+    wireMainWindow(window);
     if (!loadMainWindow(window))
         return programState().exitCode;
     window.onActivate = [&window] { activateMainWindow(window); };

@@ -18,7 +18,8 @@ void activateMainWindow(frame::MainWindow& window);
 // only when its file is missing, so a failed start never empties a history.
 void unloadMainWindow(frame::MainWindow& window);
 
-// Creates the window, loads and shows it; the returned code is the program's exit code when not 0.
+// Wires the window (wireMainWindow), loads and shows it; the returned code is the program's exit code
+// when not 0.
 int startMainWindow(frame::MainWindow& window);
 
 } // namespace orvo::app

@@ -2,7 +2,7 @@
 
 #include "display/EntryRenderer.h"
 #include "platform/RichTextView.h"
-#include "lookup/WordText.h"
+#include "store/LookupKey.h"
 #include "frame/ProgramState.h"
 #include "store/StoreError.h"
 #include "frame/MainWindow.h"
@@ -47,17 +47,6 @@ private:
 
 } // namespace
 
-QString entryKeyOf(const QString& listText)
-{
-    QString key = lookup::lookupKey(listText);
-    const qsizetype n = key.size();
-    if (n >= 3 && key[n - 3] == u'(' && key[n - 2] >= u'1' && key[n - 2] <= u'9' && key[n - 1] == u')') {
-        key.remove(n - 1, 1);
-        key.remove(n - 3, 1);
-    }
-    return key;
-}
-
 void openSelectedEntry(frame::MainWindow& window)
 {
     frame::MainControls& c = window.controls();
@@ -65,7 +54,7 @@ void openSelectedEntry(frame::MainWindow& window)
     const int index = list->currentRow();
     if (index >= 0 && list->count() > 0) {
         const QString listText = list->item(index)->text();
-        const QString key = entryKeyOf(listText);
+        const QString key = store::entryKeyOf(listText);
         try {
             store::Recordset rows = programState().DictionaryDb.openRecordset(
                 QStringLiteral("select Content,WordID,word from Words where word = ?"), {key});

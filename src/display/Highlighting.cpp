@@ -1,11 +1,12 @@
 #include "display/Highlighting.h"
 
 #include "platform/RichTextView.h"
-#include "lookup/WordText.h"
 #include "platform/Ansi.h"
 #include "store/JetPattern.h"
+#include "store/LookupKey.h"
 #include "frame/ProgramState.h"
 #include "frame/MainWindow.h"
+#include "frame/SearchBoxes.h"
 
 #include <QComboBox>
 
@@ -70,13 +71,13 @@ void colour(RichTextView& view, quint32 bgr)
 // key holds the highlight word's key, or the two keys are of one length.
 bool gateOpens(const QString& segment, const QString& searchKey, const QString& highlightWord)
 {
-    const QString key = lookup::lookupKey(searchKey);
+    const QString key = store::lookupKey(searchKey);
     const QString lowered = segment.toLower();
     for (const QString& word : lowered.split(u' '))
-        if (lookup::lookupKey(word).compare(key, Qt::CaseInsensitive) == 0)
+        if (store::lookupKey(word).compare(key, Qt::CaseInsensitive) == 0)
             return true;
-    const QString segmentKey = lookup::lookupKey(segment);
-    const QString highlightKey = lookup::lookupKey(highlightWord);
+    const QString segmentKey = store::lookupKey(segment);
+    const QString highlightKey = store::lookupKey(highlightWord);
     return segmentKey.contains(highlightKey) || segmentKey.size() == highlightKey.size();
 }
 
@@ -156,7 +157,7 @@ void writePartial(frame::MainWindow& window, const QString& segment, const QStri
     write(view, segment.left(q - 1));
     const QString match = segment.mid(q - 1, highlightWord.size());
     bool coloured = true;
-    if (!window.controls().cboTamilSearch->isHidden()) {
+    if (frame::shownSearchBox(window) == kTamilBox) {
         using platform::ansiChar;
         const QString pattern = QStringLiteral("*[!(") + ansiChar(0xAC) + QStringLiteral("),(") + ansiChar(0xAA)
                                 + QStringLiteral("),(") + ansiChar(0xAB) + QStringLiteral(")]") + match
@@ -227,7 +228,7 @@ void chooseHighlightWords(frame::MainWindow& window, const QString& content, Hig
 {
     frame::MainControls& c = window.controls();
     WindowState& state = window.state();
-    const bool englishBox = !c.cboEngSearch->isHidden();
+    const bool englishBox = frame::shownSearchBox(window) == kEnglishBox;
     const qsizetype index = state.SelectedResultIndex;
     const QString resultKey = index >= 0 && index < state.ResultKeys.size() ? state.ResultKeys[index] : QString();
 
@@ -272,15 +273,14 @@ void chooseHighlightWords(frame::MainWindow& window, const QString& content, Hig
 bool writeHighlightedSegment(frame::MainWindow& window, const QString& tag, const QString& segment,
                              HighlightWords& words)
 {
-    const frame::MainControls& c = window.controls();
     const WindowState& state = window.state();
     if (!state.ExtendedTried || !gateOpens(segment, state.SearchKey, words.HighlightWord))
         return false;
 
     qsizetype pos = 0;
-    if (!c.cboEngSearch->isHidden())
+    if (frame::shownSearchBox(window) == kEnglishBox)
         pos = placeOf(segment.toLower(), state.PickedWord.toLower());
-    else if (!c.cboTamilSearch->isHidden())
+    else
         pos = placeOf(segment, words.HighlightWord);
     if (pos == 0)
         return false;

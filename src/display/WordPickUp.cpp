@@ -1,30 +1,23 @@
 #include "display/WordPickUp.h"
 
 #include "display/EntryOpening.h"
-#include "platform/RichTextView.h"
-#include "language/InterfaceSwitch.h"
-#include "language/SearchLanguage.h"
-#include "lookup/EnglishBox.h"
-#include "lookup/ExtendedSearch.h"
-#include "lookup/WordSearch.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/SearchBoxes.h"
+#include "frame/Shortcuts.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
-#include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
-#include "platform/Pictures.h"
-#include "frame/ProgramState.h"
+#include "platform/RichTextView.h"
 #include "store/StoreError.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
-#include "frame/Shortcuts.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -116,127 +109,6 @@ void strip(CaretWord& word)
         s.dropTrailingDashes();
 }
 
-QString waitCaption(bool tamil)
-{
-    return tamil ? platform::ansiString({0xAB, 0xEE, 0xB4, 0x41, 0xF8, 0xB6, 0x2E, 0x2E, 0x2E})
-                 : QStringLiteral("Wait..Searching Now");
-}
-
-void setLoadingLabel(frame::MainControls& c, bool tamil)
-{
-    if (tamil) {
-        c.Label1->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11));
-        c.Label1->setText(platform::ansiString(
-            {0xE3, 0x9F, 0xF8, 0x8A, 0xF0, 0x86, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x20}));
-    } else {
-        c.Label1->setFont(platform::makeFont(QStringLiteral("Arial"), 9));
-        c.Label1->setText(QStringLiteral("Loading Words "));
-    }
-}
-
-// Puts the word into the box of the language and makes that box the one in use.
-void chooseBox(frame::MainWindow& window, bool tamilBox, const QString& word)
-{
-    frame::MainControls& c = window.controls();
-    if (tamilBox) {
-        c.cboTamilSearch->setEditText(word);
-        language::cmdTamilClick(window);
-    } else {
-        language::cmdEnglishClick(window);
-    }
-    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
-}
-
-// The extended search's start for a picked word: the language's box holds the word, and the progress
-// panel is up with its Cancel button focused.
-void startSearch(frame::MainWindow& window, bool tamilBox, const QString& word)
-{
-    frame::MainControls& c = window.controls();
-    WindowState& state = window.state();
-    const bool tamil = programState().tamilInterface();
-
-    window.setCursor(Qt::WaitCursor);
-    chooseBox(window, tamilBox, word);
-    c.CmdCancel->setCursor(Qt::ArrowCursor);
-    state.SearchCancelled = false;
-    c.cmdSearch->setDefault(true);
-    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
-    state.ExtendedSearchActive = true;
-    c.tmrProgress->start();
-    c.rtfDisplay->setText(QString());
-
-    c.lblCount->setFont(tamil ? platform::makeFont(QLatin1String(platform::kTamFamily), 11)
-                              : platform::makeFont(QStringLiteral("Arial"), 10));
-    c.lblCount->setText(waitCaption(tamil));
-    setLoadingLabel(c, tamil);
-    c.Frame1->show();
-    c.Frame1->raise();
-    c.CmdCancel->show();
-    c.CmdCancel->setFocus();
-    c.CmdCancel->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
-                                                      tamil ? QStringLiteral("\\Pictures\\Cancelt.bmp")
-                                                            : QStringLiteral("\\Pictures\\Cancel.bmp")));
-    setLoadingLabel(c, tamil);
-
-    c.prgBarWord->setValue(2);
-    c.prgBarWord->setEnabled(true);
-    c.prgBarWord->show();
-    c.prgBarWord->setRange(0, 100);
-    c.prgBarWord->setValue(2);
-    c.tmrProgress->setInterval(1000);
-
-    if (tamilBox)
-        language::cmdTamilClick(window);
-    else
-        language::cmdEnglishClick(window);
-    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
-}
-
-// The extended search for the word, and what its outcome asks for: the message when nothing was
-// found, the history when something was.
-void searchExtended(frame::MainWindow& window, bool tamilBox, const QString& word)
-{
-    frame::MainControls& c = window.controls();
-    ProgramState& program = programState();
-    startSearch(window, tamilBox, word);
-    QString text = word;
-    lookup::SearchExtended(window, text);
-    window.state().ExtendedTried = true;
-    if (c.lstMainWords->count() == 0) {
-        program.WordNotFound = true;
-        frame::ShowMessage(lookup::wordNotFoundMessage(), 0, QString());
-        program.SearchInProgress = false;
-        if (!program.tamilInterface())
-            c.rtfDisplay->setEnabled(true);
-        c.cboEngSearch->setEditText(QString());
-        c.cboTamilSearch->setEditText(QString());
-        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
-    } else {
-        lookup::UpdateSearchHistory(window);
-        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
-    }
-}
-
-void lookUp(frame::MainWindow& window, bool tamil, const QString& word)
-{
-    frame::MainControls& c = window.controls();
-    if (tamil) {
-        searchExtended(window, true, word);
-        return;
-    }
-    c.rtfDisplay->setText(QString());
-    language::cmdEnglishClick(window);
-    c.cboEngSearch->setEditText(word);
-    QString text = word;
-    lookup::SearchWord(window, text);
-    if (c.lstMainWords->count() > 0) {
-        lookup::UpdateSearchHistory(window);
-        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
-        return;
-    }
-    searchExtended(window, false, word);
-}
-
 void selectFirstResult(QListWidget* list)
 {
     if (list->count() > 0)
@@ -248,7 +120,7 @@ void finishClick(frame::MainWindow& window)
 {
     frame::MainControls& c = window.controls();
     selectFirstResult(c.lstMainWords);
-    (c.cboEngSearch->isHidden() ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
+    frame::searchBoxOf(window, frame::shownSearchBox(window))->setFocus();
     c.lblCount->show();
 }
 
@@ -270,7 +142,7 @@ void runClick(frame::MainWindow& window)
     if (view.selLength() != 0)
         return finishClick(window);
 
-    lookup::clearResultList(window);
+    frame::clearResultList(window);
     c.lstMainWords->setEnabled(false);
     state.SearchKind = kPickedWordSearch;
     const CaretWord picked = PickWordAtCaret(view.text(), view.selStart());
@@ -282,8 +154,8 @@ void runClick(frame::MainWindow& window)
     const QString font = view.selFontName();
     const bool tamil = font.isNull() || font.compare(QLatin1String(platform::kTamFamily), Qt::CaseInsensitive) == 0;
 
-    if (picked.word.size() > 1)
-        lookUp(window, tamil, picked.word);
+    if (picked.word.size() > 1 && window.commands().lookUpPickedWord)
+        window.commands().lookUpPickedWord(picked.word, tamil);
 
     view.setSelStart(0);
     view.setEnabled(true);
@@ -336,7 +208,7 @@ void rtfDisplayClick(frame::MainWindow& window)
         window.unsetCursor();
         window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
         if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
-            if (language::reportPictureFailure(window, error.number(), error.description()))
+            if (frame::reportPictureFailure(window, error.number(), error.description()))
                 programState().exitCode = 1;
         }
     } catch (const store::StoreError&) {

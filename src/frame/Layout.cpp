@@ -2,6 +2,9 @@
 
 #include "platform/Twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace orvo::frame {
 
 using platform::Edge;
@@ -63,6 +66,14 @@ void applyLayout(QWidget* window, const char* reference, const std::vector<Layou
             apply(control, Edge::Height, row.height);
         }
     }
+}
+
+void centreVertically(QWidget& window, int extraHeight)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : 0;
+    const int top = (screenHeight - window.frameGeometry().height() - extraHeight) / 2;
+    window.move(window.frameGeometry().left(), top);
 }
 
 } // namespace orvo::frame

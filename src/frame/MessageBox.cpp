@@ -1,12 +1,12 @@
 #include "frame/MessageBox.h"
 
-#include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
-#include "frame/ProgramState.h"
 #include "frame/Layout.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,8 +28,7 @@ const QColor kCaptionColour(0, 55, 150);
 
 qint16& pressedStore()
 {
-    static qint16 pressed = 0;
-    return pressed;
+    return programState().PressedButton;
 }
 
 MessageBoxResponder& installedResponder()
@@ -45,10 +44,10 @@ void clearBusyPointer()
         QApplication::restoreOverrideCursor();
 }
 
-QString tamOk() { return platform::ansiString({0xEA, 0x4B}); }
-QString tamNo() { return platform::ansiString({0xDE, 0x99, 0xAC, 0xF4}); }
-QString tamNoOfThree() { return platform::ansiString({0xAB, 0xF5, 0x87, 0xEC, 0xA3, 0x8B}); }
-QString tamCancel() { return platform::ansiString({0xF3, 0x88, 0xB6}); }
+QString tamOk() { return tamilText(Text::ButtonOk); }
+QString tamNo() { return tamilText(Text::ButtonNo); }
+QString tamNoOfThree() { return tamilText(Text::ButtonNoOfThree); }
+QString tamCancel() { return tamilText(Text::ButtonCancel); }
 
 const std::vector<LayoutRow>& loadLayout()
 {
@@ -249,10 +248,10 @@ void FrmMsgBox::setBtnOption(qint16 option)
     }
     if (!programState().tamilInterface()) {
         first->setFont(platform::makeFont(QStringLiteral("Arial"), 8));
-        first->setCaption(QStringLiteral("OK"));
+        first->setCaption(englishText(Text::ButtonOk));
         if (option == kMsgBoxYesNo) {
             cmdRespond_[1]->setFont(platform::makeFont(QStringLiteral("Arial"), 8));
-            cmdRespond_[1]->setCaption(QStringLiteral("Cancel"));
+            cmdRespond_[1]->setCaption(englishText(Text::ButtonNo));
         }
     } else {
         first->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11));

@@ -15,8 +15,9 @@ class PictureBox;
 
 namespace orvo::frame {
 
-// Button sets of the message box (any value but the two below gives the one-button box).
-enum : qint16 { kMsgBoxOkOnly = 0, kMsgBoxYesNoCancel = 3, kMsgBoxYesNo = 4 };
+// Button sets of the message box: any value but the two- and three-button sets gives the one-button box,
+// which the callers ask for as plain (0) or as information (64).
+enum : qint16 { kMsgBoxOkOnly = 0, kMsgBoxYesNoCancel = 3, kMsgBoxYesNo = 4, kMsgBoxInformation = 64 };
 
 // Codes returned for the buttons: button 0 answers Yes even when its caption says OK.
 enum : qint16 { kMsgYes = 6, kMsgNo = 7, kMsgCancel = 2 };

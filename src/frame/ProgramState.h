@@ -1,35 +1,24 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/SettingsRecord.h"
 
 namespace orvo {
 
-// Interface language, sound and extended-search mode as the handlers test them.
-enum : qint16 {
-    kEnglish = 1, kTamil = 2,           // InterfaceLanguage; every value other than 1 means Tamil
-    kSoundOn = 1, kSoundOff = 2,        // SoundSetting
-    kWholeWord = 1, kPartial = 2,       // SearchMode
-};
-
-// Values shared by all windows for the life of the program.
-struct ProgramState {
-    store::Database DictionaryDb;
-    qint16 InterfaceLanguage = kEnglish;
-    qint16 SoundSetting = kSoundOn;
-    qint16 SearchMode = kWholeWord;
-    bool SearchInProgress = false;
-    bool WordNotFound = false;
+// Values shared by all windows for the life of the program. The settings record's fields
+// (InterfaceLanguage, SoundSetting, SearchMode) are read from the dictionary at start-up.
+struct ProgramState : store::Settings {
+    store::Database DictionaryDb;  // the open dictionary; closed (default) before load and after unload
+    bool SearchInProgress = false; // a Search command runs: the boxes' click and change only tidy up
+    bool WordNotFound = false;     // the last search listed nothing; the boxes' click skips its history
+    qint16 PressedButton = 0;      // the code of the last message-box button pressed, 0 before any
+    bool UseContentIndex = true;   // the extended search asks the content index for candidate rows
     // The program's exit status: not 0 after a failed start or a history that could not be saved.
     int exitCode = 0;
 
-    bool tamilInterface() const { return InterfaceLanguage != kEnglish; }
+    void setSettings(const store::Settings& settings) { static_cast<store::Settings&>(*this) = settings; }
 };
 
 ProgramState& programState();
-
-// Sets the settings record from the stored letters: exact, case-sensitive, one letter; anything else
-// falls to the second choice ("t" is English, an empty Search is partial).
-void applyStoredSettings(ProgramState& state, const QString& search, const QString& sound,
-                         const QString& language);
 
 } // namespace orvo

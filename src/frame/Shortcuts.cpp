@@ -10,14 +10,19 @@ using namespace orvo::platform;
 
 bool run(const std::function<void()>& command)
 {
-    if (command)
-        command();
+    runCommand(command);
     return true;
 }
 
 bool exactlyAlt(int shift) { return shift == kAltMask; }
 
 } // namespace
+
+void runCommand(const std::function<void()>& command)
+{
+    if (command)
+        command();
+}
 
 bool runShortcut(ShortcutFamily family, int keyCode, int shift, const Commands& commands)
 {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace orvo::frame {
 
-// The commands the shortcut keys reach. A command whose owner is not wired stays empty and its key
-// does nothing.
+// The commands of the main window: what the shortcut keys reach, and how one feature starts another
+// without including it. A command whose owner is not wired stays empty and does nothing.
 struct Commands {
     std::function<void()> search;
     std::function<void()> clear;
@@ -18,7 +19,15 @@ struct Commands {
     std::function<void()> help;
     std::function<void()> toggleKeyboard;
     std::function<void()> focusSearchBox;
+    std::function<void()> next;          // Next headword (cmdnext, Page Down in a search box)
+    std::function<void()> previous;      // Previous headword (cmdprevious, Page Up)
+    std::function<void()> closeKeyboard; // closes the keyboard window if it is loaded
+    // Looks up a word picked from the entry display, as Tamil or as English.
+    std::function<void(const QString& word, bool tamil)> lookUpPickedWord;
 };
+
+// Runs a command when its owner has wired it.
+void runCommand(const std::function<void()>& command);
 
 // Which control's key handler runs the keys; each differs a little from the shared core.
 enum class ShortcutFamily {

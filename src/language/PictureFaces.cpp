@@ -1,6 +1,6 @@
 #include "language/PictureFaces.h"
 
-#include "language/InterfaceSwitch.h"
+#include "frame/Failures.h"
 #include "platform/Errors.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
@@ -33,7 +33,7 @@ void showFace(frame::MainWindow& window, PictureButton* button, const Faces& fac
         button->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
                                                      QLatin1String(tail)));
     } catch (const platform::RuntimeError& error) {
-        reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     }
 }
 

@@ -1,8 +1,9 @@
 #include "language/SearchLanguage.h"
 
+#include "frame/Failures.h"
+#include "frame/Layout.h"
+#include "frame/ResultItems.h"
 #include "platform/RichTextView.h"
-#include "language/InterfaceSwitch.h"
-#include "lookup/ResultList.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
@@ -11,7 +12,6 @@
 #include "platform/Twips.h"
 #include "frame/ProgramState.h"
 #include "tamil/KeyBoard.h"
-#include "tamilbox/KeyboardWindow.h"
 #include "frame/MainWindow.h"
 
 #include <QComboBox>
@@ -64,7 +64,7 @@ void emptyResults(frame::MainWindow& window, QComboBox* box)
 {
     frame::MainControls& c = window.controls();
     c.lblCount->hide();
-    lookup::clearResultList(window);
+    frame::clearResultList(window);
     box->setFocus();
 }
 
@@ -73,8 +73,8 @@ void chooseEnglish(frame::MainWindow& window)
     frame::MainControls& c = window.controls();
     c.cboEngSearch->show();
     c.cboTamilSearch->hide();
-    tamilbox::unloadKeyboardWindow(window);
-    tamilbox::centreVertically(window);
+    frame::runCommand(window.commands().closeKeyboard);
+    frame::centreVertically(window);
     programState().SearchInProgress = false;
     placeBox(window, c.cboEngSearch);
     emptyResults(window, c.cboEngSearch);
@@ -111,7 +111,7 @@ void chooseTamil(frame::MainWindow& window)
     tamil::clearOpenConsonant();
     c.cmdEnglish->setPicture(picture(programState().tamilInterface() ? "\\Pictures\\e inactivet.bmp"
                                                                       : "\\Pictures\\e inactive.bmp"));
-    c.cboTamilSearch->setFont(platform::makeFont(QStringLiteral("Tam_Aniezhai"), c.cboTamilSearch->font().pointSizeF()));
+    c.cboTamilSearch->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), c.cboTamilSearch->font().pointSizeF()));
 }
 
 void runSwitch(frame::MainWindow& window, void (*choose)(frame::MainWindow&))
@@ -119,7 +119,7 @@ void runSwitch(frame::MainWindow& window, void (*choose)(frame::MainWindow&))
     try {
         choose(window);
     } catch (const platform::RuntimeError& error) {
-        reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     }
 }
 

@@ -1,16 +1,17 @@
 #include "lookup/EnglishBox.h"
 
-#include "platform/RichTextView.h"
+#include "frame/FrameCommands.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
 #include "lookup/NextPrevious.h"
-#include "lookup/ResultList.h"
+#include "lookup/PickedWordSearch.h"
 #include "lookup/WordSearch.h"
-#include "lookup/WordText.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "frame/ProgramState.h"
-#include "frame/FrameCommands.h"
-#include "frame/MainWindow.h"
+#include "platform/RichTextView.h"
+#include "store/LookupKey.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 namespace orvo::lookup {
 
 using namespace orvo::platform;
+using frame::clearResultList;
 
 namespace {
 
@@ -108,7 +110,7 @@ private:
 void putOnTop(QComboBox* box, bool upperCaseKeys)
 {
     const auto keyOf = [upperCaseKeys](const QString& text) {
-        const QString key = lookupKey(text);
+        const QString key = store::lookupKey(text);
         return upperCaseKeys ? key.toUpper() : key;
     };
     const QString text = box->currentText();
@@ -186,6 +188,9 @@ void connectLookup(frame::MainWindow& window)
     frame::Commands& commands = window.commands();
     commands.search = [&window] { cmdSearchClick(window); };
     commands.clear = [&window] { cmdClearClick(window); };
+    commands.next = [&window] { cmdnextClick(window); };
+    commands.previous = [&window] { cmdpreviousClick(window); };
+    commands.lookUpPickedWord = [&window](const QString& word, bool tamil) { lookUpPickedWord(window, word, tamil); };
     commands.focusSearchBox = [&window] {
         const frame::MainControls& controls = window.controls();
         (window.state().SearchLanguage == kEnglishBox ? controls.cboEngSearch : controls.cboTamilSearch)->setFocus();
@@ -193,8 +198,8 @@ void connectLookup(frame::MainWindow& window)
 
     QObject::connect(c.cmdSearch, &PictureButton::clicked, &window, [&window] { window.commands().search(); });
     QObject::connect(c.cmdClear, &PictureButton::clicked, &window, [&window] { window.commands().clear(); });
-    QObject::connect(c.cmdnext, &PictureButton::clicked, &window, [&window] { cmdnextClick(window); });
-    QObject::connect(c.cmdprevious, &PictureButton::clicked, &window, [&window] { cmdpreviousClick(window); });
+    QObject::connect(c.cmdnext, &PictureButton::clicked, &window, [&window] { window.commands().next(); });
+    QObject::connect(c.cmdprevious, &PictureButton::clicked, &window, [&window] { window.commands().previous(); });
 
     QObject::connect(c.cboEngSearch, &QComboBox::activated, &window, [&window] { cboEngSearchClick(window); });
     QObject::connect(c.cboEngSearch, &QComboBox::editTextChanged, &window, [&window] {

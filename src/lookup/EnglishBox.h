@@ -8,7 +8,7 @@ namespace orvo::lookup {
 
 // Wires the English look-up into the window: the Search, Clear Word List, Next and Previous buttons,
 // the English search box's events and keys, the result list's focus look and keys, and the commands
-// search, clear and focusSearchBox of the shortcut keys.
+// search, clear, next, previous, focusSearchBox and lookUpPickedWord.
 void connectLookup(frame::MainWindow& window);
 
 // The English box's click: a pick from its history, Enter, or Next/Previous. Searches the box's text

@@ -1,10 +1,15 @@
 #include "lookup/ExtendedSearch.h"
 
-#include "platform/RichTextView.h"
-#include "language/InterfaceSwitch.h"
+#include "frame/CommandState.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/SearchBoxes.h"
+#include "frame/Texts.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
-#include "platform/Ansi.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
@@ -12,12 +17,11 @@
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/PlainMessageBox.h"
+#include "platform/RichTextView.h"
 #include "store/ContentIndex.h"
 #include "store/JetPattern.h"
-#include "frame/ProgramState.h"
+#include "store/LookupKey.h"
 #include "store/StoreError.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +35,11 @@
 
 namespace orvo::lookup {
 
+using frame::DisableCommands;
+using frame::EnableCommands;
+using frame::Text;
+using frame::appendResult;
+using frame::clearResultList;
 using platform::RichTextView;
 
 namespace {
@@ -40,18 +49,14 @@ constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
 // Cancel and Escape to feel immediate, rarely enough to cost nothing.
 constexpr qint64 kEventSliceMs = 16;
 
-bool useContentIndex = true;
-
 QString loadingCaption()
 {
-    if (!programState().tamilInterface())
-        return QStringLiteral("Loading Words ");
-    return platform::ansiString({0xE3, 0x9F, 0xF8, 0x8A, 0xF0, 0x86, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x20});
+    return frame::interfaceText(Text::LoadingWords);
 }
 
 QFont loadingFont()
 {
-    return programState().tamilInterface() ? platform::makeFont(QStringLiteral("TAM_Aniezhai"), 11)
+    return programState().tamilInterface() ? platform::makeFont(QLatin1String(platform::kTamFamily), 11)
                                            : platform::makeFont(QStringLiteral("Arial"), 9);
 }
 
@@ -115,15 +120,15 @@ void endOnInvalidQuery(frame::MainWindow& window)
         display->setSelBold(true);
         display->setSelColor(kNotFoundColour);
         if (state.SearchCancelled) {
-            display->setText(QStringLiteral("Search Cancelled ."));
+            display->setText(frame::englishText(Text::SearchCancelled));
         } else {
-            frame::ShowMessage(wordNotFoundMessage(), 0, QString());
+            frame::ShowMessage(frame::interfaceText(Text::WordNotFound), frame::kMsgBoxOkOnly, QString());
             program.WordNotFound = true;
             program.SearchInProgress = false;
             display->setEnabled(true);
         }
     } else {
-        display->setSelFontName(QStringLiteral("TAM_Aniezhai"));
+        display->setSelFontName(QLatin1String(platform::kTamFamily));
         display->setSelFontSize(12);
         display->setSelBold(true);
         display->setSelColor(kNotFoundColour);
@@ -138,19 +143,6 @@ void endOnInvalidQuery(frame::MainWindow& window)
     c.tmrProgress->setInterval(0);
 }
 
-void showExtendedCount(frame::MainWindow& window, int n)
-{
-    QLabel* label = window.controls().lblCount;
-    label->setText(matchCountCaption(n));
-    if (n <= 0)
-        return;
-    if (programState().tamilInterface())
-        label->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), n == 1 ? 11 : 10));
-    else
-        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
-    label->adjustSize();
-}
-
 // The entry-text pass's query. With the content index only the rows that hold the key's characters
 // are tried with the pattern; the statement is otherwise the same, so are its rows and their order.
 // The entry text is read only for the Tamil filter: the rows are sorted without it.
@@ -161,7 +153,7 @@ ListQuery contentQuery(const QString& pattern, const QString& key, bool withCont
     const QString columns = withContent ? QStringLiteral("SELECT Word, content, WordID FROM Words ")
                                         : QStringLiteral("SELECT Word, WordID FROM Words ");
     const QString select = columns + QStringLiteral("WHERE ");
-    const QString match = useContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
+    const QString match = programState().UseContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
     const store::Database& db = programState().DictionaryDb;
     if (!match.isEmpty() && store::hasContentIndex(db)) {
         // Few candidates are tried and sorted at once. Many would keep the first row (and with it Cancel)
@@ -176,7 +168,7 @@ ListQuery contentQuery(const QString& pattern, const QString& key, bool withCont
 
 ListQuery entryTextQuery(const frame::MainWindow& window, const QString& key)
 {
-    const bool tamilBox = !window.controls().cboTamilSearch->isHidden();
+    const bool tamilBox = frame::shownSearchBox(window) == kTamilBox;
     if (programState().SearchMode == kWholeWord || window.state().SearchKind == kPickedWordSearch)
         return contentQuery(QStringLiteral("*[( ),(>)]") + key + QStringLiteral("[(;),( ),(,).]*"), key, tamilBox);
     if (tamilBox)
@@ -211,7 +203,7 @@ void runCommand(frame::MainWindow& window)
     c.rtfDisplay->show();
     c.lblCount->setText(QString());
 
-    const bool englishBox = !c.cboEngSearch->isHidden();
+    const bool englishBox = frame::shownSearchBox(window) == kEnglishBox;
     if (englishBox && c.cboEngSearch->currentText().trimmed().size() == 1)
         return;
 
@@ -229,10 +221,7 @@ void runCommand(frame::MainWindow& window)
     c.CmdCancel->setCursor(Qt::ArrowCursor);
     state.SearchCancelled = false;
     c.cmdSearch->setDefault(true);
-    if (englishBox)
-        state.SearchLanguage = kEnglishBox;
-    else if (!c.cboTamilSearch->isHidden())
-        state.SearchLanguage = kTamilBox;
+    state.SearchLanguage = englishBox ? kEnglishBox : kTamilBox;
 
     if (state.SearchLanguage == kEnglishBox && !c.cboEngSearch->currentText().trimmed().isEmpty()) {
         showProgressFrame(window);
@@ -241,18 +230,19 @@ void runCommand(frame::MainWindow& window)
     } else if (state.SearchLanguage == kTamilBox && !c.cboTamilSearch->currentText().trimmed().isEmpty()) {
         showProgressFrame(window);
         if (program.tamilInterface()) {
-            c.lblCount->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), c.lblCount->font().pointSizeF()));
-            c.lblCount->setText(platform::ansiString({0xAB, 0xEE, 0xB4, 0x41, 0xF8, 0xB6, 0x2E, 0x2E, 0x2E}));
+            c.lblCount->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), c.lblCount->font().pointSizeF()));
+            c.lblCount->setText(frame::tamilText(Text::WaitSearching));
             c.Label1->setFont(platform::makeFont(c.Label1->font().family(), 11));
         } else {
             c.lblCount->setFont(platform::makeFont(QStringLiteral("Arial"), c.lblCount->font().pointSizeF()));
-            c.lblCount->setText(QStringLiteral("Wait..Searching Now"));
+            c.lblCount->setText(frame::englishText(Text::WaitSearching));
             c.Label1->setFont(platform::makeFont(c.Label1->font().family(), 9));
         }
         state.SearchKind = kExtendedSearch;
         RunSearch(window);
     } else {
-        frame::ShowMessage(noWordToSearchMessage(), 64, QStringLiteral("Orvo Dictionary"));
+        frame::ShowMessage(frame::interfaceText(Text::NoWordToSearch), frame::kMsgBoxInformation,
+                           frame::englishText(Text::DictionaryTitle));
     }
 
     c.cmdSearch->setDefault(false);
@@ -265,15 +255,9 @@ void runCommand(frame::MainWindow& window)
 
 } // namespace
 
-qint16& ProgressTicks()
-{
-    static qint16 ticks = 0;
-    return ticks;
-}
-
 void setContentIndexUse(bool on)
 {
-    useContentIndex = on;
+    programState().UseContentIndex = on;
 }
 
 void cmdExtendedClick(frame::MainWindow& window)
@@ -281,7 +265,7 @@ void cmdExtendedClick(frame::MainWindow& window)
     try {
         runCommand(window);
     } catch (const platform::RuntimeError& error) {
-        language::reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     } catch (const store::StoreError& error) {
         platform::showPlainMessage(error.description());
     }
@@ -303,7 +287,7 @@ void SearchExtended(frame::MainWindow& window, QString& text)
     WindowState& state = window.state();
     programState().WordNotFound = false;
     const QString typed = text;
-    const QString key = StripApostrophes(text);
+    const QString key = store::StripApostrophes(text);
     state.SearchKey = key;
     state.ExactMatchPending = 0;
     // A search that does not come through RunSearch (a stop word, a picked word) must not inherit the
@@ -340,7 +324,7 @@ void SearchExtended(frame::MainWindow& window, QString& text)
         }))
         return;
 
-    showExtendedCount(window, total);
+    showMatchCount(window, total, CountOf::ExtendedSearch);
     if (!c.Frame1->isHidden())
         c.Frame1->hide();
     state.ExtendedResults = true;
@@ -374,7 +358,7 @@ int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const 
             return 0;
     }
 
-    const bool tamilBox = !c.cboTamilSearch->isHidden();
+    const bool tamilBox = frame::shownSearchBox(window) == kTamilBox;
     const store::JetPattern tamilFilter(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + typed + QStringLiteral("[!(\u00A3)]*"));
     const double maximum = bar->maximum();
     const bool numbered = !state.ExtendedSearchPass;
@@ -469,7 +453,7 @@ int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const 
 void tmrProgressTimer(frame::MainWindow& window)
 {
     frame::MainControls& c = window.controls();
-    qint16& ticks = ProgressTicks();
+    qint16& ticks = window.state().ProgressTicks;
     if (ticks <= c.prgBarWord->maximum() / 32.0) {
         for (int step = 0; step < 3; ++step)
             setBarValue(c.prgBarWord, ++ticks);

@@ -40,12 +40,9 @@ void CmdCancelClick(frame::MainWindow& window);
 // Wires the command into the window: cmdExtended, CmdCancel, tmrProgress and the shortcut command.
 void connectExtendedSearch(frame::MainWindow& window);
 
-// The progress timer's counter: it starts at 0 with the program and keeps its value from search to
-// search, so the timer moves the bar in its first two steps only.
-qint16& ProgressTicks();
-
 // Whether the entry-text pass asks the dictionary's content index for its candidate rows (on by
-// default). Off, every row is tried with the pattern: same rows, same order, only slower.
+// default, ProgramState::UseContentIndex). Off, every row is tried with the pattern: same rows, same
+// order, only slower.
 void setContentIndexUse(bool on);
 
 } // namespace orvo::lookup

@@ -1,11 +1,10 @@
 #include "lookup/NextPrevious.h"
 
-#include "display/EntryOpening.h"
-#include "language/SearchLanguage.h"
-#include "lookup/EnglishBox.h"
-#include "frame/ProgramState.h"
-#include "store/StoreError.h"
 #include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "lookup/EnglishBox.h"
+#include "store/LookupKey.h"
+#include "store/StoreError.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -53,7 +52,7 @@ void stepHeadword(frame::MainWindow& window, int step)
         return;
     try {
         const QListWidgetItem* selected = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
-        const QString key = display::entryKeyOf(selected ? selected->text() : QString());
+        const QString key = store::entryKeyOf(selected ? selected->text() : QString());
         const qlonglong n = selectedWordId(key);
 
         QString newWord;
@@ -63,14 +62,14 @@ void stepHeadword(frame::MainWindow& window, int step)
             newWord = row.field(QStringLiteral("word")).toString(); // past the last headword: 3021, nothing changes
         }
 
-        language::cmdEnglishClick(window);
+        frame::runCommand(window.commands().english);
         window.state().ComboKeyNavigation = false;
         c.cboEngSearch->setEditText(newWord);
         cboEngSearchClick(window);
         programState().SearchInProgress = false;
 
         for (int i = 0; i < list->count(); ++i) {
-            if (display::entryKeyOf(list->item(i)->text()) == newWord)
+            if (store::entryKeyOf(list->item(i)->text()) == newWord)
                 list->setCurrentRow(i);
         }
     } catch (const store::StoreError&) {

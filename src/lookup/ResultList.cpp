@@ -1,25 +1,21 @@
 #include "lookup/ResultList.h"
 
-#include "platform/Ansi.h"
-#include "frame/ProgramState.h"
-#include "store/StoreError.h"
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/Texts.h"
+#include "platform/Fonts.h"
+#include "store/StoreError.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace orvo::lookup {
 
-namespace {
+using frame::appendResult;
 
-QString tooManyWordsMessage()
-{
-    if (!programState().tamilInterface())
-        return QStringLiteral("Too many words selected, Cannot add anymore");
-    return platform::ansiString({0x47, 0xAC, 0xF8, 0xF2, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x2C, 0x20,
-                                 0xDE, 0x51, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0xAC, 0xF7, 0x20, 0xE3, 0x9F,
-                                 0xF8, 0xBA, 0xAE, 0xF2, 0xA3, 0xB6});
-}
+namespace {
 
 bool endsInDigit(const QString& word)
 {
@@ -53,17 +49,9 @@ bool listIsFull(frame::MainWindow& window)
 {
     if (window.controls().lstMainWords->count() < kResultListCapacity)
         return false;
-    frame::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
+    frame::ShowMessage(frame::interfaceText(frame::Text::TooManyWords), frame::kMsgBoxInformation,
+                       frame::englishText(frame::Text::DictionaryTitle));
     return true;
-}
-
-void appendResult(frame::MainWindow& window, const QString& text, const QString& key)
-{
-    QListWidget* list = window.controls().lstMainWords;
-    list->addItem(text);
-    QStringList& keys = window.state().ResultKeys;
-    keys.resize(list->count());
-    keys.last() = key;
 }
 
 QString resultListText(const QString& word)
@@ -172,6 +160,23 @@ int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query)
     return count;
 }
 
+void showMatchCount(frame::MainWindow& window, int n, CountOf search)
+{
+    QLabel* label = window.controls().lblCount;
+    label->setText(frame::matchCountCaption(n));
+    if (n <= 0)
+        return;
+    if (programState().tamilInterface()) {
+        const double size = search == CountOf::ExtendedSearch && n != 1 ? 10 : 11;
+        label->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), size));
+    } else {
+        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
+    }
+    label->adjustSize();
+    if (search == CountOf::WordSearch)
+        label->show();
+}
+
 void RemoveDuplicateResult(frame::MainWindow& window, const QString& text)
 {
     QListWidget* list = window.controls().lstMainWords;
@@ -183,12 +188,6 @@ void RemoveDuplicateResult(frame::MainWindow& window, const QString& text)
         if (i < keys.size())
             keys.removeAt(i);
     }
-}
-
-void clearResultList(frame::MainWindow& window)
-{
-    window.controls().lstMainWords->clear();
-    window.state().ResultKeys.clear();
 }
 
 } // namespace orvo::lookup

@@ -21,9 +21,6 @@ inline constexpr int kResultListCapacity = 32701;
 // The capacity rule: true when the list is full, after telling the user so.
 bool listIsFull(frame::MainWindow& window);
 
-// Appends an item to the result list and writes its key at the same index.
-void appendResult(frame::MainWindow& window, const QString& text, const QString& key);
-
 // The list text of a stored word: a final digit becomes a homonym number, bank2 -> bank(2).
 QString resultListText(const QString& word);
 
@@ -43,10 +40,13 @@ int DumpSubWords(frame::MainWindow& window, const ListQuery& query);
 // Counts every row, listed or not.
 int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query);
 
+// The count label after a search that listed n items: the caption in the interface language, sized to
+// its text. In Tamil the extended search writes more than one match a point smaller; the word search
+// also shows the label.
+enum class CountOf { WordSearch, ExtendedSearch };
+void showMatchCount(frame::MainWindow& window, int n, CountOf search);
+
 // Removes every item but the last whose text equals text, with its key.
 void RemoveDuplicateResult(frame::MainWindow& window, const QString& text);
-
-// Empties the result list and its keys.
-void clearResultList(frame::MainWindow& window);
 
 } // namespace orvo::lookup

@@ -1,22 +1,24 @@
 #include "lookup/WordSearch.h"
 
-#include "platform/RichTextView.h"
-#include "language/InterfaceSwitch.h"
+#include "frame/CommandState.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/SearchBoxes.h"
+#include "frame/Texts.h"
 #include "lookup/EnglishBox.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/ResultList.h"
-#include "lookup/WordText.h"
-#include "platform/Ansi.h"
 #include "platform/Errors.h"
-#include "platform/Fonts.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
-#include "frame/ProgramState.h"
+#include "platform/RichTextView.h"
+#include "store/LookupKey.h"
 #include "store/StoreError.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +27,10 @@
 
 namespace orvo::lookup {
 
+using frame::DisableCommands;
+using frame::EnableCommands;
+using frame::Text;
+using frame::clearResultList;
 using platform::RichTextView;
 
 namespace {
@@ -67,20 +73,6 @@ void emptySearchBoxes(frame::MainWindow& window)
     window.controls().cboTamilSearch->setEditText(QString());
 }
 
-void showCount(frame::MainWindow& window, int n)
-{
-    QLabel* label = window.controls().lblCount;
-    label->setText(matchCountCaption(n));
-    if (n <= 0)
-        return;
-    if (programState().tamilInterface())
-        label->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), 11));
-    else
-        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
-    label->adjustSize();
-    label->show();
-}
-
 // A search that listed nothing: the cancelled note, the one automatic extended search, or not found.
 void reportEmptyResult(frame::MainWindow& window, const QString& typed)
 {
@@ -102,9 +94,9 @@ void reportEmptyResult(frame::MainWindow& window, const QString& typed)
     }
     if (state.SearchCancelled) {
         if (english)
-            display->setText(QStringLiteral("Search Cancelled ."));
+            display->setText(frame::englishText(Text::SearchCancelled));
     } else if (state.SearchLanguage != kEnglishBox || state.ExtendedTried) {
-        frame::ShowMessage(wordNotFoundMessage(), 0, QString());
+        frame::ShowMessage(frame::interfaceText(Text::WordNotFound), frame::kMsgBoxOkOnly, QString());
         program.SearchInProgress = false;
         if (english)
             program.WordNotFound = true;
@@ -152,13 +144,13 @@ void runSearchCommand(frame::MainWindow& window)
     state.SearchCancelled = false;
     c.lblCount->setText(QString());
 
-    if (!c.cboEngSearch->isHidden()) {
+    if (frame::shownSearchBox(window) == kEnglishBox) {
         if (c.cboEngSearch->currentText().toLower() == QLatin1String("abbr")) {
             showAbbreviations(window);
             return;
         }
         state.SearchLanguage = kEnglishBox;
-    } else if (!c.cboTamilSearch->isHidden()) {
+    } else {
         state.SearchLanguage = kTamilBox;
     }
 
@@ -173,8 +165,8 @@ void runSearchCommand(frame::MainWindow& window)
         c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
     } else {
         c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Arrow);
-        frame::ShowMessage(noWordToSearchMessage(), 64,
-                             program.tamilInterface() ? QString() : QStringLiteral("Orvo Dictionary"));
+        frame::ShowMessage(frame::interfaceText(Text::NoWordToSearch), frame::kMsgBoxInformation,
+                           program.tamilInterface() ? QString() : frame::englishText(Text::DictionaryTitle));
     }
 
     EnableCommands(window);
@@ -183,32 +175,6 @@ void runSearchCommand(frame::MainWindow& window)
 }
 
 } // namespace
-
-QString matchCountCaption(int n)
-{
-    if (n <= 0)
-        return QString();
-    const bool tamil = programState().tamilInterface();
-    const QString phrase = n == 1 ? (tamil ? language::matchReturnedTamil() : language::matchReturnedEnglish())
-                                  : (tamil ? language::matchesReturnedTamil() : language::matchesReturnedEnglish());
-    return QString::number(n) + QLatin1Char(' ') + phrase;
-}
-
-QString noWordToSearchMessage()
-{
-    if (!programState().tamilInterface())
-        return QStringLiteral("No word to search");
-    return platform::ansiString(
-        {0xAB, 0xEE, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x99, 0x20, 0xE3, 0xB6, 0x8B, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
-}
-
-QString wordNotFoundMessage()
-{
-    if (!programState().tamilInterface())
-        return QStringLiteral("Word Not Found");
-    return platform::ansiString({0xDE, 0x89, 0xEE, 0x20, 0xAA, 0xEA, 0xA3, 0x99, 0x20, 0xDC, 0xE8, 0xF3, 0xA3,
-                                 0x46, 0x4A, 0x99, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
-}
 
 void startExtendedSearchFallback(frame::MainWindow& window)
 {
@@ -220,7 +186,7 @@ void cmdSearchClick(frame::MainWindow& window)
     try {
         runSearchCommand(window);
     } catch (const platform::RuntimeError& error) {
-        if (language::reportPictureFailure(window, error.number(), error.description()))
+        if (frame::reportPictureFailure(window, error.number(), error.description()))
             return;
         EnableCommands(window);
     } catch (const store::StoreError& error) {
@@ -275,13 +241,13 @@ void SearchWord(frame::MainWindow& window, QString& text)
     state.ExtendedSearchActive = false;
     const QString typed = text;
 
-    StripApostrophes(text);
-    text = StripSpaces(text);
-    text = StripHyphens(text);
-    text = StripUnderscores(text);
-    text = StripDashes(text);
-    text = StripSemicolons(text);
-    text = StripCommas(text);
+    store::StripApostrophes(text);
+    text = store::StripSpaces(text);
+    text = store::StripHyphens(text);
+    text = store::StripUnderscores(text);
+    text = store::StripDashes(text);
+    text = store::StripSemicolons(text);
+    text = store::StripCommas(text);
     const QString key = text;
     state.SearchKey = key;
 
@@ -301,7 +267,7 @@ void SearchWord(frame::MainWindow& window, QString& text)
     }
     if (n > 0)
         list->setCurrentRow(0);
-    showCount(window, n);
+    showMatchCount(window, n, CountOf::WordSearch);
     state.ExtendedResults = false;
 }
 

@@ -25,11 +25,4 @@ void SearchWord(frame::MainWindow& window, QString& text);
 // Search command: it sets ExtendedTried).
 void startExtendedSearchFallback(frame::MainWindow& window);
 
-// The count label's caption for n listed items in the interface language; empty for n <= 0.
-QString matchCountCaption(int n);
-
-// The messages of the searches, in the interface language.
-QString noWordToSearchMessage();
-QString wordNotFoundMessage();
-
 } // namespace orvo::lookup

@@ -1,23 +1,13 @@
 #include "tamilbox/KeyboardWindow.h"
 
+#include "frame/Layout.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "frame/MainWindow.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace orvo::tamilbox {
 
-namespace {
-
-int screenHeight(const QWidget& window)
-{
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
-
-} // namespace
+using frame::centreVertically;
 
 KeyboardWindow::KeyboardWindow(frame::MainWindow& owner)
     : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint)
@@ -45,12 +35,6 @@ KeyboardWindow::KeyboardWindow(frame::MainWindow& owner)
 KeyboardWindow* keyboardWindow(frame::MainWindow& window)
 {
     return window.findChild<KeyboardWindow*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void centreVertically(QWidget& window, int extraHeight)
-{
-    const int top = (screenHeight(window) - window.frameGeometry().height() - extraHeight) / 2;
-    window.move(window.frameGeometry().left(), top);
 }
 
 void unloadKeyboardWindow(frame::MainWindow& window)

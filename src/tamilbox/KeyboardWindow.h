@@ -32,7 +32,4 @@ void toggleKeyboardWindow(frame::MainWindow& window);
 // Closes the keyboard window if it is loaded; the main window stays where it is.
 void unloadKeyboardWindow(frame::MainWindow& window);
 
-// Puts the main window's top at (screen height - height) / 2; its left edge stays.
-void centreVertically(QWidget& window, int extraHeight = 0);
-
 } // namespace orvo::tamilbox

@@ -1,18 +1,16 @@
 #include "tamilbox/TamilBox.h"
 
-#include "platform/RichTextView.h"
-#include "lookup/NextPrevious.h"
-#include "lookup/ResultList.h"
-#include "lookup/WordSearch.h"
+#include "frame/FrameCommands.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
 #include "platform/Ansi.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
-#include "frame/ProgramState.h"
+#include "platform/RichTextView.h"
 #include "tamil/KeyBoard.h"
-#include "tamilbox/KeyboardWindow.h"
 #include "tamil/TamConverter.h"
-#include "frame/FrameCommands.h"
-#include "frame/MainWindow.h"
+#include "tamilbox/KeyboardWindow.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -97,11 +95,11 @@ private:
         state.ComboKeyNavigation = isNavigationKey(key);
         bool swallow = false;
         if (key == kKeyPageUp) {
-            lookup::cmdpreviousClick(window_);
+            frame::runCommand(window_.commands().previous);
             key = 0;
             swallow = true;
         } else if (key == kKeyPageDown) {
-            lookup::cmdnextClick(window_);
+            frame::runCommand(window_.commands().next);
             key = 0;
             swallow = true;
         } else if (key == kKeyReturn) {
@@ -109,7 +107,7 @@ private:
             programState().SearchInProgress = false;
         } else if (shift == 0) {
             c.rtfDisplay->setText(QString());
-            lookup::clearResultList(window_);
+            frame::clearResultList(window_);
             c.lblCount->setText(QString());
         }
         if (window_.isUnloaded())
@@ -191,7 +189,7 @@ void cboTamilSearchClick(frame::MainWindow& window)
         frame::showEntryDisplay(window);
         if (window.state().ComboKeyNavigation)
             return;
-        lookup::cmdSearchClick(window);
+        frame::runCommand(window.commands().search);
         if (window.isUnloaded())
             return;
     }
@@ -209,6 +207,7 @@ void cboTamilSearchClick(frame::MainWindow& window)
 void connectTamilInput(frame::MainWindow& window)
 {
     frame::MainControls& c = window.controls();
+    window.commands().closeKeyboard = [&window] { unloadKeyboardWindow(window); };
     window.commands().toggleKeyboard = [&window] {
         toggleKeyboardWindow(window);
         window.activateWindow();

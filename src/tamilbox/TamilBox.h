@@ -8,7 +8,7 @@ namespace orvo::tamilbox {
 
 // Wires the Tamil search box into the window: its key, click and change events, the Tamil keyboard on
 // every typed character, Unicode Tamil (an input method, a paste) turned into TAM glyphs, and the
-// keyboard window (F8, the command toggleKeyboard).
+// keyboard window (F8, the command toggleKeyboard; the command closeKeyboard closes it).
 void connectTamilInput(frame::MainWindow& window);
 
 // The Tamil box's click: a pick from its history, Enter, or moving through the list. Searches the box's

@@ -1,3 +1,4 @@
+#include "frame/Texts.h"
 #include "platform/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "platform/Ansi.h"
@@ -197,7 +198,7 @@ TEST(InterfaceSwitch, CountLabelIsTranslatedBothWaysAndTakesTheLanguageFont)
     QLabel* count = started.c().lblCount;
     count->setText(QStringLiteral("1 Match Returned"));
     language::SetTamilInterface(started.window);
-    EXPECT_EQ(count->text(), QStringLiteral("1 ") + language::matchReturnedTamil());
+    EXPECT_EQ(count->text(), QStringLiteral("1 ") + frame::tamilText(frame::Text::MatchReturned));
     EXPECT_EQ(count->font().family(), QStringLiteral("TAM_Aniezhai"));
     EXPECT_EQ(count->font().pointSizeF(), 11);
     language::SetEnglishInterface(started.window);
@@ -207,7 +208,7 @@ TEST(InterfaceSwitch, CountLabelIsTranslatedBothWaysAndTakesTheLanguageFont)
 
     count->setText(QStringLiteral("12 Matches Returned"));
     language::SetTamilInterface(started.window);
-    EXPECT_EQ(count->text(), QStringLiteral("12 ") + language::matchesReturnedTamil());
+    EXPECT_EQ(count->text(), QStringLiteral("12 ") + frame::tamilText(frame::Text::MatchesReturned));
     count->setText(QStringLiteral("  "));
     language::SetEnglishInterface(started.window);
     EXPECT_EQ(count->text(), QString());

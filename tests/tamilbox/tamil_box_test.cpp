@@ -12,7 +12,7 @@
 #include "platform/Twips.h"
 #include "app/MainWindowLifecycle.h"
 #include "frame/ProgramState.h"
-#include "support/TestHome.h"
+#include "support/StartedWindow.h"
 #include "tamil/KeyBoard.h"
 #include "tamilbox/KeyboardWindow.h"
 #include "tamil/TamConverter.h"
@@ -47,41 +47,14 @@ std::vector<int> codesOf(const QString& text)
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The main window over the fixture dictionary with the look-up, the display, the extended search and
-// the Tamil input wired; every message box is answered and recorded.
-class TamilWindow {
+// The started window over the fixture dictionary, driven through the Tamil box.
+class TamilWindow : public orvo::testing::StartedWindow {
 public:
     explicit TamilWindow(const QByteArray& tamilHistory = {})
+        : StartedWindow(Setup{copyFixture, {}, {}, tamilHistory})
     {
-        const QString fixture = QStringLiteral(ORVO_BINARY_DIR "/fixtures/fixture.dll");
-        QFile::remove(home.databasePath());
-        fixtureCopied = QFile::copy(fixture, home.databasePath());
-        home.writeHistory(QStringLiteral("TamilList"), tamilHistory);
-        previousResponder = frame::setMessageBoxResponder([this](const frame::MessageRequest& request) {
-            messages << request.text;
-            return int(frame::kMsgYes);
-        });
-        window.onUnload = [this] { app::unloadMainWindow(window); };
-        frame::connectFrameCommands(window);
-        lookup::connectLookup(window);
-        display::connectEntryDisplay(window);
-        lookup::connectExtendedSearch(window);
-        tamilbox::connectTamilInput(window);
-        language::connectSearchLanguage(window);
-        loaded = app::loadMainWindow(window);
-        window.show();
-        window.activateWindow();
-        tamil::resetKeyBoard();
     }
 
-    ~TamilWindow()
-    {
-        if (!window.isUnloaded())
-            window.unload();
-        frame::setMessageBoxResponder(previousResponder);
-    }
-
-    frame::MainControls& c() { return window.controls(); }
     QComboBox* box() { return window.controls().cboTamilSearch; }
     QLineEdit* edit() { return box()->lineEdit(); }
 
@@ -92,16 +65,6 @@ public:
     }
     void type(const char* keys) { QTest::keyClicks(box(), QString::fromLatin1(keys)); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(box(), key, modifiers); }
-
-    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
-
-    PlainMessageRecorder plain;
-    TestHome home;
-    bool fixtureCopied = false;
-    frame::MainWindow window;
-    QStringList messages;
-    frame::MessageBoxResponder previousResponder;
-    bool loaded = false;
 };
 
 class TamilBox : public ::testing::Test {
@@ -118,7 +81,7 @@ protected:
 TEST_F(TamilBox, TamilButtonAndF3SwitchTheBoxes)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded && w.fixtureCopied) << w.plain.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(w.started) << w.plain.messages.join(QLatin1Char('|')).toStdString();
     auto& c = w.c();
     c.cboEngSearch->setEditText(QStringLiteral("bank"));
     w.chooseTamil();
@@ -158,7 +121,7 @@ TEST_F(TamilBox, TamilButtonAndF3SwitchTheBoxes)
 TEST_F(TamilBox, TypedKeysComposeAndAMouseMovedCaretClosesTheConsonant)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     w.type("ppwmf");  // ண்ணீர்
     EXPECT_EQ(codesOf(w.box()->currentText()), (std::vector<int>{135, 97, 152}));
@@ -184,7 +147,7 @@ TEST_F(TamilBox, TypedKeysComposeAndAMouseMovedCaretClosesTheConsonant)
 TEST_F(TamilBox, UnicodeTamilFromAnInputMethodOrAPasteBecomesTam)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     w.edit()->insert(u("நீர்"));
     EXPECT_EQ(w.box()->currentText(), tamil::unicodeToTam(u("நீர்")));
@@ -205,16 +168,16 @@ TEST_F(TamilBox, UnicodeTamilFromAnInputMethodOrAPasteBecomesTam)
 TEST_F(TamilBox, EnterFindsTheHeadwordsWhoseEntriesHoldTheTamilWord)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     w.type(";wmf");  // நீர்
     ASSERT_EQ(codesOf(w.box()->currentText()), (std::vector<int>{99, 152}));
     w.press(Qt::Key_Return);
     const QStringList found = w.listed();
-    ASSERT_FALSE(found.isEmpty()) << w.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(found.isEmpty()) << w.messageTexts().join(QLatin1Char('|')).toStdString();
     for (const QString& item : found)
         EXPECT_TRUE(item.startsWith(QLatin1String("water"))) << item.toStdString();
-    EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(w.messageTexts().isEmpty()) << w.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.box()->itemText(0), w.box()->currentText());
 
     // சிர் is the same bytes but for the case of one: 'C' (67) where நீர் has 'c' (99). With நீர் in the
@@ -222,10 +185,10 @@ TEST_F(TamilBox, EnterFindsTheHeadwordsWhoseEntriesHoldTheTamilWord)
     w.box()->setEditText(QString());
     w.type("[smf");
     ASSERT_EQ(codesOf(w.box()->currentText()), (std::vector<int>{67, 152}));
-    w.messages.clear();
+    w.requests.clear();
     w.press(Qt::Key_Return);
     EXPECT_TRUE(w.listed().isEmpty()) << w.listed().join(QLatin1Char('|')).toStdString();
-    EXPECT_FALSE(w.messages.isEmpty());
+    EXPECT_FALSE(w.messageTexts().isEmpty());
 }
 
 TEST_F(TamilBox, DownWalksTheHistoryWithoutSearchingAndEnterSearchesThePick)
@@ -233,7 +196,7 @@ TEST_F(TamilBox, DownWalksTheHistoryWithoutSearchingAndEnterSearchesThePick)
     const QString water = tamil::unicodeToTam(u("நீர்"));
     const QString book = tamil::unicodeToTam(u("நூல்"));
     TamilWindow w(platform::toAnsi(book + QStringLiteral("\r\n") + water + QStringLiteral("\r\n")));
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     w.box()->setCurrentIndex(0);
     w.press(Qt::Key_Down);
@@ -248,7 +211,7 @@ TEST_F(TamilBox, DownWalksTheHistoryWithoutSearchingAndEnterSearchesThePick)
 TEST_F(TamilBox, PageDownAndUpStepTheHeadwordsAndAreSwallowed)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     w.type(";wmf");
     w.press(Qt::Key_Return);
@@ -263,7 +226,7 @@ TEST_F(TamilBox, PageDownAndUpStepTheHeadwordsAndAreSwallowed)
 TEST_F(TamilBox, F8DocksTheKeyboardWindowAndEnglishClosesIt)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     const int left = w.window.frameGeometry().left();
     const int screenHeight = w.window.screen()->geometry().height();
@@ -294,7 +257,7 @@ TEST_F(TamilBox, F8DocksTheKeyboardWindowAndEnglishClosesIt)
 TEST_F(TamilBox, AltShortcutsNeedAltAlone)
 {
     TamilWindow w;
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.chooseTamil();
     w.type(";wmf");
     w.press(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
