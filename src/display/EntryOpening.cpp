@@ -1,6 +1,7 @@
 #include "display/EntryOpening.h"
 
 #include "display/EntryRenderer.h"
+#include "platform/Log.h"
 #include "platform/RichTextView.h"
 #include "store/LookupKey.h"
 #include "frame/ProgramState.h"
@@ -72,7 +73,8 @@ void openSelectedEntry(frame::MainWindow& window)
             const QString content = rows.field(0).toString(); // a null Content is an empty entry
             window.state().SelectedResultIndex = qint16(index);
             RenderEntry(window, content, listText);
-        } catch (const store::StoreError&) {
+        } catch (const store::StoreError& error) {
+            platform::logSwallowed("entry opening", error);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "display/SoundCheck.h"
 
 #include "platform/Errors.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "frame/ProgramState.h"
@@ -18,9 +19,11 @@ void SoundImage(frame::MainWindow& window)
             window.state().SoundInstalled = true;
         }
         count.close();
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
         // No sound table to count: the program simply runs without recorded pronunciations.
-    } catch (const platform::RuntimeError&) {
+        platform::logSwallowed("sound check", error);
+    } catch (const platform::RuntimeError& error) {
+        platform::logSwallowed("sound check", error);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
+#include "platform/Log.h"
 #include "platform/PictureButton.h"
 #include "platform/RichTextView.h"
 #include "store/StoreError.h"
@@ -205,13 +206,15 @@ void rtfDisplayClick(frame::MainWindow& window)
     try {
         runClick(window);
     } catch (const platform::RuntimeError& error) {
+        platform::logSwallowed("word pick-up", error);
         window.unsetCursor();
         window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
         if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
             if (frame::reportPictureFailure(window, error.number(), error.description()))
                 programState().exitCode = 1;
         }
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("word pick-up", error);
         window.unsetCursor();
         window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
     }

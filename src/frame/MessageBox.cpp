@@ -1,6 +1,7 @@
 #include "frame/MessageBox.h"
 
 #include "platform/Fonts.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -184,7 +185,8 @@ void FrmMsgBox::load()
         const bool english = !programState().tamilInterface();
         lblMsg_->setFont(english ? platform::makeFont(QStringLiteral("Times New Roman"), 10, true)
                                  : platform::makeFont(QLatin1String(platform::kTamFamily), 11, true));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        platform::logSwallowed("message box load", error);
         clearBusyPointer();
     }
 }
@@ -329,7 +331,8 @@ qint16 ShowMessage(const QString& text, qint16 buttons, const QString& tooltip)
         box.setMessage(text);
         box.setBtnOption(buttons);
         box.lblMsg()->setToolTip(tooltip);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        platform::logSwallowed("message box", error);
         clearBusyPointer();
         // Unloaded, so that the next box starts from a fresh load.
         box.unload();

@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
@@ -301,8 +302,10 @@ void SearchExtended(frame::MainWindow& window, QString& text)
             total += run();
             return true;
         } catch (const store::StoreError& error) {
-            if (error.number() != store::StoreError::InvalidQuery)
+            if (error.number() != store::StoreError::InvalidQuery) {
+                platform::logSwallowed("extended search pass", error);
                 return true;
+            }
             endOnInvalidQuery(window);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "frame/MainWindow.h"
 #include "frame/ProgramState.h"
 #include "lookup/EnglishBox.h"
+#include "platform/Log.h"
 #include "store/LookupKey.h"
 #include "store/StoreError.h"
 
@@ -72,7 +73,8 @@ void stepHeadword(frame::MainWindow& window, int step)
             if (store::entryKeyOf(list->item(i)->text()) == newWord)
                 list->setCurrentRow(i);
         }
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("next or previous headword", error);
         window.unsetCursor();
     }
 }

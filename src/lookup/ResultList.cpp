@@ -6,6 +6,7 @@
 #include "frame/ResultItems.h"
 #include "frame/Texts.h"
 #include "platform/Fonts.h"
+#include "platform/Log.h"
 #include "store/StoreError.h"
 
 #include <QLabel>
@@ -94,7 +95,8 @@ int DumptoResult(frame::MainWindow& window, const ListQuery& query, const QStrin
         }
         state.ExtendedSearchActive = false;
         return count;
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("headword lister", error);
         restorePointer(window);
         return 0;
     }
@@ -116,7 +118,8 @@ int DumpSubWords(frame::MainWindow& window, const ListQuery& query)
             ++count;
         }
         return count;
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("derived-word lister", error);
         restorePointer(window);
         return 0;
     }
@@ -128,7 +131,8 @@ int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query)
     QListWidget* list = window.controls().lstMainWords;
     try {
         state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("extended derived-word lister", error);
         return 0;
     }
     int count = 0;
@@ -148,11 +152,13 @@ int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query)
             }
             ++count;
             rows.moveNext();
-        } catch (const store::StoreError&) {
+        } catch (const store::StoreError& error) {
             // a row that cannot be read is skipped
+            platform::logSwallowed("extended derived-word lister, row skipped", error);
             try {
                 rows.moveNext();
-            } catch (const store::StoreError&) {
+            } catch (const store::StoreError& next) {
+                platform::logSwallowed("extended derived-word lister, stopped", next);
                 break;
             }
         }

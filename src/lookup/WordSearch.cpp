@@ -13,6 +13,7 @@
 #include "lookup/ResultList.h"
 #include "platform/Errors.h"
 #include "platform/InstallHome.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
@@ -227,8 +228,9 @@ void RunSearch(frame::MainWindow& window)
         }
         if (state.SearchLanguage == kTamilBox)
             c.cboEngSearch->setEditText(QString());
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
         // the search ends with what it listed
+        platform::logSwallowed("search", error);
     }
     window.unsetCursor();
 }
