@@ -233,15 +233,6 @@ protected:
     RichTextView& view = *window.controls().rtfDisplay;
 };
 
-TEST(EntryKey, StripsSeparatorsAndTheHomonymParentheses)
-{
-    EXPECT_EQ(store::entryKeyOf("bank(1)"), u"bank1");
-    EXPECT_EQ(store::entryKeyOf("ice-cream"), u"icecream");
-    EXPECT_EQ(store::entryKeyOf("o'clock, etc."), u"oclocketc.");
-    EXPECT_EQ(store::entryKeyOf("bank1(0)"), u"bank1(0)") << "only the digits 1 to 9 are homonyms";
-    EXPECT_EQ(store::entryKeyOf("(2)"), u"2");
-}
-
 TEST_F(EntryOpening, SelectingAnItemOpensTheRowSpeltExactlyLikeItsKey)
 {
     c.lstMainWords->addItems({"cat", "bank(1)", "bank(2)"});

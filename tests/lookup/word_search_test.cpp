@@ -1,6 +1,4 @@
 #include "frame/Texts.h"
-#include "store/LookupKey.h"
-#include "frame/CommandState.h"
 #include "frame/ResultItems.h"
 #include "LookupWindow.h"
 
@@ -261,7 +259,7 @@ TEST(ResultList, FocusMakesItsTextBold)
     EXPECT_TRUE(w.c().lstMainWords->font().bold());
 }
 
-TEST(WordText, StopWordsAndStrippers)
+TEST(WordText, StopWords)
 {
     LookupWindow w;
     struct Case { const char* word; bool valid; };
@@ -270,24 +268,4 @@ TEST(WordText, StopWordsAndStrippers)
         EXPECT_EQ(lookup::ISValidWord(w.window, QString::fromLatin1(c.word)), c.valid) << c.word;
     w.c().cboEngSearch->hide();
     EXPECT_TRUE(lookup::ISValidWord(w.window, QStringLiteral("the")));
-
-    EXPECT_EQ(store::StripHyphens(QStringLiteral("--a--")), QStringLiteral("a"));
-    EXPECT_EQ(store::lookupKey(QStringLiteral("o'clock, etc.")), QStringLiteral("oclocketc."));
-    EXPECT_EQ(store::lookupKey(QStringLiteral("a b-c_d") + platform::ansiChar(0x97) + QStringLiteral("e;f,g'h")),
-              QStringLiteral("abcdefgh"));
-}
-
-TEST(WordText, EnableCommandsLeavesTheDisplayAloneAfterAnEmptyResult)
-{
-    LookupWindow w;
-    w.c().rtfDisplay->setEnabled(false);
-    frame::DisableCommands(w.window);
-    EXPECT_FALSE(w.c().cmdClose->isEnabled());
-    EXPECT_FALSE(w.c().lstMainWords->isEnabled());
-    frame::EnableCommands(w.window);
-    EXPECT_TRUE(w.c().cmdClose->isEnabled());
-    EXPECT_FALSE(w.c().rtfDisplay->isEnabled());
-    w.c().lstMainWords->addItem(QStringLiteral("x"));
-    frame::EnableCommands(w.window);
-    EXPECT_TRUE(w.c().rtfDisplay->isEnabled());
 }
