@@ -2,9 +2,9 @@
 // entry display.
 
 #include "display/EntryRenderer.h"
-#include "platform/RichTextView.h"
-#include "platform/Ansi.h"
 #include "frame/MainWindow.h"
+#include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 // Writing an entry into the view the renderer's way: per piece, set the style, read the insertion
 // font, insert; then the closing full stop, caret to 0, and the layout when the event loop runs.
-#include "platform/RichTextView.h"
 #include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 
 #include <QApplication>
 #include <QTextDocument>

@@ -1,17 +1,17 @@
 #include "app/LookupCommand.h"
 
-#include "platform/RichTextView.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/WindowState.h"
 #include "language/SearchLanguage.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/WordSearch.h"
 #include "platform/Fonts.h"
 #include "platform/PlainMessageBox.h"
-#include "app/MainWindowLifecycle.h"
-#include "frame/ProgramState.h"
-#include "frame/WindowState.h"
+#include "platform/RichTextView.h"
 #include "tamil/TamConverter.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QComboBox>
 #include <QJsonArray>

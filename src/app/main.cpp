@@ -1,11 +1,11 @@
-#include "platform/InstallHome.h"
-#include "resources/Resources.h"
+#include "app/LookupCommand.h"
 #include "app/MainWindowLifecycle.h"
-#include "frame/ProgramState.h"
 #include "app/Tamil99Command.h"
 #include "frame/HelpWindow.h"
-#include "app/LookupCommand.h"
 #include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "platform/InstallHome.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,12 +1,12 @@
 #include "display/EntryOpening.h"
 
 #include "display/EntryRenderer.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Log.h"
 #include "platform/RichTextView.h"
 #include "store/LookupKey.h"
-#include "frame/ProgramState.h"
 #include "store/StoreError.h"
-#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "display/EntryRenderer.h"
 
 #include "display/Highlighting.h"
-#include "platform/RichTextView.h"
+#include "frame/MainWindow.h"
 #include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PictureButton.h"
-#include "frame/MainWindow.h"
+#include "platform/RichTextView.h"
 
 #include <QFrame>
 #include <QListWidget>

@@ -1,12 +1,12 @@
 #include "display/Highlighting.h"
 
-#include "platform/RichTextView.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/SearchBoxes.h"
 #include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 #include "store/JetPattern.h"
 #include "store/LookupKey.h"
-#include "frame/ProgramState.h"
-#include "frame/MainWindow.h"
-#include "frame/SearchBoxes.h"
 
 #include <QComboBox>
 

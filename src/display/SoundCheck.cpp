@@ -1,11 +1,11 @@
 #include "display/SoundCheck.h"
 
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
-#include "frame/ProgramState.h"
-#include "frame/MainWindow.h"
 
 namespace orvo::display {
 

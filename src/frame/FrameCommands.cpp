@@ -1,12 +1,12 @@
 #include "frame/FrameCommands.h"
 
-#include "platform/RichTextView.h"
+#include "frame/MainWindow.h"
 #include "platform/InstallHome.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Programs.h"
-#include "frame/MainWindow.h"
+#include "platform/RichTextView.h"
 
 namespace orvo::frame {
 

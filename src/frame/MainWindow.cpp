@@ -1,10 +1,10 @@
 #include "frame/MainWindow.h"
 
-#include "platform/RichTextView.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
+#include "platform/RichTextView.h"
 #include "platform/Twips.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame/WindowState.h"
 #include "frame/MainControls.h"
 #include "frame/Shortcuts.h"
+#include "frame/WindowState.h"
 
 #include <QWidget>
 #include <functional>

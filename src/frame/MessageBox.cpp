@@ -1,13 +1,13 @@
 #include "frame/MessageBox.h"
 
+#include "frame/Layout.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 #include "platform/Fonts.h"
 #include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
-#include "frame/Layout.h"
-#include "frame/ProgramState.h"
-#include "frame/Texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

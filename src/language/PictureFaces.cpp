@@ -1,12 +1,12 @@
 #include "language/PictureFaces.h"
 
 #include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
-#include "frame/ProgramState.h"
-#include "frame/MainWindow.h"
 
 namespace orvo::language {
 

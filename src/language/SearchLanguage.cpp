@@ -2,17 +2,17 @@
 
 #include "frame/Failures.h"
 #include "frame/Layout.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "frame/ResultItems.h"
-#include "platform/RichTextView.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "platform/RichTextView.h"
 #include "platform/Twips.h"
-#include "frame/ProgramState.h"
 #include "tamil/KeyBoard.h"
-#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

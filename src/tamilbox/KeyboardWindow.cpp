@@ -1,9 +1,9 @@
 #include "tamilbox/KeyboardWindow.h"
 
 #include "frame/Layout.h"
+#include "frame/MainWindow.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "frame/MainWindow.h"
 
 namespace orvo::tamilbox {
 

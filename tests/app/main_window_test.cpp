@@ -1,16 +1,16 @@
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
 #include "frame/Texts.h"
-#include "platform/RichTextView.h"
 #include "language/InterfaceSwitch.h"
 #include "platform/Ansi.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Programs.h"
+#include "platform/RichTextView.h"
 #include "platform/Twips.h"
-#include "app/MainWindowLifecycle.h"
-#include "frame/ProgramState.h"
 #include "support/TestHome.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "store/JetPattern.h"
 #include "builder/AffixRules.h"
 #include "builder/DictionaryPlan.h"
 #include "builder/Road.h"
 #include "builder/SourceFiles.h"
 #include "builder/WordNetSource.h"
+#include "store/JetPattern.h"
 #include "tamil/TamConverter.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,13 @@
-#include "store/LookupKey.h"
-#include "display/EntryOpening.h"
 #include "display/EntryRenderer.h"
-#include "platform/RichTextView.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Ansi.h"
 #include "platform/PictureButton.h"
+#include "platform/RichTextView.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "frame/ProgramState.h"
+#include "store/LookupKey.h"
 #include "support/StartedWindow.h"
-#include "frame/MainWindow.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "display/EntryRenderer.h"
 #include "display/Highlighting.h"
-#include "platform/RichTextView.h"
-#include "platform/Ansi.h"
-#include "frame/ProgramState.h"
 #include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 
 #include <QComboBox>
 #include <QTextBlock>

@@ -1,15 +1,13 @@
-#include "frame/Texts.h"
 #include "display/EntryRenderer.h"
 #include "display/Highlighting.h"
-#include "platform/RichTextView.h"
 #include "display/WordPickUp.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 #include "lookup/WordSearch.h"
 #include "platform/Ansi.h"
-#include "app/MainWindowLifecycle.h"
-#include "frame/ProgramState.h"
+#include "platform/RichTextView.h"
 #include "support/StartedWindow.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

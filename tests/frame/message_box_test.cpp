@@ -1,12 +1,12 @@
-#include "platform/RichTextView.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
 #include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
+#include "platform/RichTextView.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
-#include "frame/ProgramState.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "platform/Keys.h"
-#include "platform/PictureButton.h"
 #include "app/MainWindowLifecycle.h"
-#include "support/TestHome.h"
 #include "frame/MainWindow.h"
 #include "frame/Shortcuts.h"
+#include "platform/Keys.h"
+#include "platform/PictureButton.h"
+#include "support/TestHome.h"
 
 #include <QApplication>
 #include <QComboBox>

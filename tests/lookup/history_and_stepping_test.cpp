@@ -1,6 +1,5 @@
-#include "frame/ResultItems.h"
 #include "LookupWindow.h"
-
+#include "frame/ResultItems.h"
 #include "lookup/ResultList.h"
 #include "lookup/WordSearch.h"
 #include "platform/Ansi.h"

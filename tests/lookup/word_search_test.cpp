@@ -1,8 +1,6 @@
-#include "frame/Texts.h"
-#include "frame/ResultItems.h"
 #include "LookupWindow.h"
-
-#include "language/InterfaceSwitch.h"
+#include "frame/ResultItems.h"
+#include "frame/Texts.h"
 #include "lookup/ResultList.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"

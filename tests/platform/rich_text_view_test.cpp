@@ -1,5 +1,5 @@
-#include "platform/RichTextView.h"
 #include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 #include "support/TempDir.h"
 
 #include <QApplication>

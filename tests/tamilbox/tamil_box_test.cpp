@@ -1,25 +1,20 @@
 // The Tamil search box in the real main window over the fixture dictionary, driven with key and mouse
 // events.
-#include "display/EntryOpening.h"
-#include "platform/RichTextView.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "language/SearchLanguage.h"
-#include "lookup/EnglishBox.h"
 #include "lookup/ExtendedSearch.h"
 #include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
+#include "platform/RichTextView.h"
 #include "platform/Twips.h"
-#include "app/MainWindowLifecycle.h"
-#include "frame/ProgramState.h"
 #include "support/StartedWindow.h"
 #include "tamil/KeyBoard.h"
-#include "tamilbox/KeyboardWindow.h"
 #include "tamil/TamConverter.h"
+#include "tamilbox/KeyboardWindow.h"
 #include "tamilbox/TamilBox.h"
-#include "frame/FrameCommands.h"
-#include "frame/MainWindow.h"
-#include "frame/MessageBox.h"
 
 #include <gtest/gtest.h>
 
