@@ -269,18 +269,18 @@ TEST(ExtendedSearch, CancelOrEscapeMidPassKeepsWhatWasFound)
         },
     };
     for (const auto& press : presses) {
-        QTimer watcher;
-        watcher.setInterval(0);
+        // Pressed from inside the pass the moment the 100th item is listed: a pass of 20000 rows can end
+        // within one slice of window events on a fast machine, so a press that waits for one may come late.
         bool pressed = false;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (!pressed && w.c().lstMainWords->count() >= 100) {
-                pressed = true;
-                press(w.window);
-            }
-        });
-        watcher.start();
+        const QMetaObject::Connection watcher =
+            QObject::connect(w.c().lstMainWords->model(), &QAbstractItemModel::rowsInserted, [&] {
+                if (!pressed && w.c().lstMainWords->count() >= 100) {
+                    pressed = true;
+                    press(w.window);
+                }
+            });
         w.extended(QStringLiteral("cat"));
-        watcher.stop();
+        QObject::disconnect(watcher);
         ASSERT_TRUE(pressed);
         EXPECT_TRUE(w.window.state().SearchCancelled);
         const int n = w.c().lstMainWords->count();
