@@ -192,6 +192,117 @@ private:
     QElapsedTimer clock_;
 };
 
+// The start of every pass: pending window events, one timer step, the progress frame for the passes
+// after the first, and the headword spelt as typed that the last pass held back, listed first.
+void startPass(frame::MainWindow& window, const QString& typed)
+{
+    frame::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    QApplication::processEvents();
+    c.CmdCancel->setCursor(Qt::ArrowCursor);
+    tmrProgressTimer(window);
+
+    if (!state.ExtendedSearchPass) {
+        c.Frame1->show();
+        resetBar(c);
+        c.CmdCancel->show();
+    }
+    if (state.ExactMatchPending == 1)
+        appendResult(window, typed, state.LastListedWord + QLatin1Char('%') + typed);
+}
+
+// The bar and the label as the rows move them; the widgets are brought up to date whenever window
+// events run (which is when they are painted) and at the end.
+class PassProgress {
+public:
+    explicit PassProgress(frame::MainWindow& window)
+        : c_(window.controls()), state_(window.state()), bar_(c_.prgBarWord), maximum_(bar_->maximum()),
+          value_(barValue(bar_))
+    {
+    }
+
+    // Row i (from 0) of a row with a headword: the bar moves by the band it has reached, and the label
+    // of a numbered pass shows the row, counted after the held-back headword when the list holds items.
+    void step(int i, bool numbered, int listed)
+    {
+        if (!state_.ExtendedSearchActive)
+            return;
+        const double m = maximum_;
+        if (recorded_ >= m / 2 + m / 4 + m / 8)
+            value_ = m / 2 + m / 4 + m / 8;
+        else if (recorded_ >= m / 2 + m / 4)
+            value_ += i % 2000 == 0;
+        else if (recorded_ >= m / 2 + m / 8)
+            value_ += i % 500 == 0;
+        else if (recorded_ >= m / 2)
+            value_ += i % 100 == 0;
+        else if (recorded_ >= m / 4)
+            value_ += i % 10 == 0;
+        else
+            value_ += 1;
+        if (numbered)
+            caption_ = listed == 0 ? i + 1 : i + state_.ExactMatchPending;
+        recorded_ = std::nearbyint(value_);
+        changed_ = true;
+    }
+
+    void show()
+    {
+        if (!changed_)
+            return;
+        setBarValue(bar_, value_);
+        if (state_.ExtendedSearchActive) {
+            const QFont font = loadingFont();
+            if (c_.Label1->font() != font)
+                c_.Label1->setFont(font);
+            c_.Label1->setText(caption_ < 0 ? loadingCaption() : loadingCaption() + QString::number(caption_));
+        }
+        changed_ = false;
+    }
+
+    // Window events ran: the timer may have moved the bar.
+    void reread() { value_ = barValue(bar_); }
+
+    // The pass read all its rows: a bar only the rows moved goes to its end.
+    void finish()
+    {
+        if (value_ == recorded_) {
+            value_ = maximum_;
+            changed_ = true;
+        }
+        show();
+    }
+
+private:
+    frame::MainControls& c_;
+    const WindowState& state_;
+    QProgressBar* bar_;
+    const double maximum_;
+    double value_;
+    double recorded_ = 0;
+    int caption_ = -1; // the row number the label shows, -1 for none
+    bool changed_ = false;
+};
+
+// One row's headword into the list, a homonym as bank(2). The headword spelt exactly as typed is held
+// back, once a search, for the next pass to list first.
+void listRow(frame::MainWindow& window, const QString& word, const QString& typed)
+{
+    WindowState& state = window.state();
+    const QString trimmed = word.trimmed();
+    const bool homonym = !trimmed.isEmpty() && trimmed.back() >= u'0' && trimmed.back() <= u'9';
+    const QString text = homonym ? resultListText(trimmed) : word;
+    if (word == typed) {
+        if (!state.ExactMatchSeen) {
+            state.ExactMatchSeen = true;
+            state.ExactMatchPending = 1;
+        }
+    } else {
+        appendResult(window, text, text + QLatin1Char('%') + typed);
+    }
+    state.LastListedWord = text;
+}
+
 void runCommand(frame::MainWindow& window)
 {
     frame::MainControls& c = window.controls();
@@ -335,22 +446,8 @@ void SearchExtended(frame::MainWindow& window, QString& text)
 
 int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const QString& typed)
 {
-    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
-    QListWidget* list = c.lstMainWords;
-    QProgressBar* bar = c.prgBarWord;
-
-    QApplication::processEvents();
-    c.CmdCancel->setCursor(Qt::ArrowCursor);
-    tmrProgressTimer(window);
-
-    if (!state.ExtendedSearchPass) {
-        c.Frame1->show();
-        resetBar(c);
-        c.CmdCancel->show();
-    }
-    if (state.ExactMatchPending == 1)
-        appendResult(window, typed, state.LastListedWord + QLatin1Char('%') + typed);
+    startPass(window, typed);
 
     state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
     store::Recordset& rows = state.ResultRecordset;
@@ -363,27 +460,8 @@ int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const 
 
     const bool tamilBox = frame::shownSearchBox(window) == kTamilBox;
     const store::JetPattern tamilFilter(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + typed + QStringLiteral("[!(\u00A3)]*"));
-    const double maximum = bar->maximum();
     const bool numbered = !state.ExtendedSearchPass;
-
-    // The bar and the label as the rows move them; the widgets are brought up to date whenever window
-    // events run (which is when they are painted) and at the end.
-    double value = barValue(bar);
-    double recorded = 0; // v
-    int caption = -1;    // the row number the label shows, -1 for none
-    bool changed = false;
-    const auto showProgress = [&] {
-        if (!changed)
-            return;
-        setBarValue(bar, value);
-        if (state.ExtendedSearchActive) {
-            const QFont font = loadingFont();
-            if (c.Label1->font() != font)
-                c.Label1->setFont(font);
-            c.Label1->setText(caption < 0 ? loadingCaption() : loadingCaption() + QString::number(caption));
-        }
-        changed = false;
-    };
+    PassProgress progress(window);
     EventSlices slices;
 
     int i = 0;
@@ -395,60 +473,28 @@ int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const 
         }
 
         if (slices.due()) {
-            showProgress();
+            progress.show();
             slices.run();
-            value = barValue(bar);
+            progress.reread();
         }
         if (state.SearchCancelled) {
-            showProgress();
+            progress.show();
             return i;
         }
 
         const QString word = rows.field(0).toString();
         if (!word.isEmpty()) {
-            if (state.ExtendedSearchActive) {
-                if (recorded >= maximum / 2 + maximum / 4 + maximum / 8)
-                    value = maximum / 2 + maximum / 4 + maximum / 8;
-                else if (recorded >= maximum / 2 + maximum / 4)
-                    value += i % 2000 == 0;
-                else if (recorded >= maximum / 2 + maximum / 8)
-                    value += i % 500 == 0;
-                else if (recorded >= maximum / 2)
-                    value += i % 100 == 0;
-                else if (recorded >= maximum / 4)
-                    value += i % 10 == 0;
-                else
-                    value += 1;
-                if (numbered)
-                    caption = list->count() == 0 ? i + 1 : i + state.ExactMatchPending;
-                recorded = std::nearbyint(value);
-                changed = true;
-            }
+            progress.step(i, numbered, window.controls().lstMainWords->count());
             if (listIsFull(window)) {
-                showProgress();
+                progress.show();
                 return 0;
             }
-            const QString trimmed = word.trimmed();
-            const bool homonym = !trimmed.isEmpty() && trimmed.back() >= u'0' && trimmed.back() <= u'9';
-            const QString text = homonym ? resultListText(trimmed) : word;
-            if (word == typed) {
-                if (!state.ExactMatchSeen) {
-                    state.ExactMatchSeen = true;
-                    state.ExactMatchPending = 1;
-                }
-            } else {
-                appendResult(window, text, text + QLatin1Char('%') + typed);
-            }
-            state.LastListedWord = text;
+            listRow(window, word, typed);
         }
         ++i;
     }
 
-    if (value == recorded) {
-        value = maximum;
-        changed = true;
-    }
-    showProgress();
+    progress.finish();
     state.ExtendedSearchActive = false;
     return i;
 }
