@@ -2,19 +2,16 @@
 // (offscreen): whole-word searches against grep over a dump of the same entry text and against the plain
 // pattern scan, and a partial search that fills the list, with Cancel pressed half-way.
 
-#include "display/EntryOpening.h"
-#include "lookup/EnglishBox.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/ResultList.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
 #include "resources/Resources.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +33,7 @@ using namespace orvo;
 namespace {
 
 struct Home {
-    std::unique_ptr<windows::MainWindow> window;
+    std::unique_ptr<frame::MainWindow> window;
     QTemporaryDir dir;
     QString dumpPath;
 
@@ -47,17 +44,12 @@ struct Home {
         platform::setPlainMessageHandler([](const QString& text) {
             std::fprintf(stderr, "message: %s\n", qPrintable(text));
         });
-        windows::setMessageBoxResponder([](const windows::MessageRequest&) { return int(windows::kMsgYes); });
-        window = std::make_unique<windows::MainWindow>();
-        windows::connectFrameCommands(*window);
-        lookup::connectLookup(*window);
-        lookup::connectExtendedSearch(*window);
-        display::connectEntryDisplay(*window);
-        if (!store::loadMainWindow(*window)) {
+        frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
+        window = std::make_unique<frame::MainWindow>();
+        if (app::startMainWindow(*window) != 0) {
             std::fprintf(stderr, "cannot open the home dictionary\n");
             std::exit(1);
         }
-        window->show();
 
         // The entry text, one entry after another, for grep.
         dumpPath = dir.filePath(QStringLiteral("content.txt"));
@@ -70,7 +62,7 @@ struct Home {
         }
     }
 
-    windows::MainControls& c() { return window->controls(); }
+    frame::MainControls& c() { return window->controls(); }
 
     // Enter on the text with the English box in use: the command runs to its end (list, count, entry).
     double search(const QString& text, qint16 mode)

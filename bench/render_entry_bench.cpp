@@ -2,9 +2,9 @@
 // entry display.
 
 #include "display/EntryRenderer.h"
-#include "display/RichTextView.h"
+#include "frame/MainWindow.h"
 #include "platform/Ansi.h"
-#include "windows/MainWindow.h"
+#include "platform/RichTextView.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -50,7 +50,7 @@ int pieces(const QString& content)
 
 void BM_RenderLongEntry(benchmark::State& state)
 {
-    orvo::windows::MainWindow window;
+    orvo::frame::MainWindow window;
     window.controls().lstMainWords->addItem(QStringLiteral("run(1)"));
     const QString content = longEntry();
     const QString listText = QStringLiteral("run(1)");
@@ -64,7 +64,7 @@ BENCHMARK(BM_RenderLongEntry)->Unit(benchmark::kMillisecond);
 // The same with the view shown and the event loop run once, so that the written text is also laid out.
 void BM_RenderLongEntryAndLayOut(benchmark::State& state)
 {
-    orvo::windows::MainWindow window;
+    orvo::frame::MainWindow window;
     window.resize(800, 600);
     window.show();
     window.controls().rtfDisplay->show();

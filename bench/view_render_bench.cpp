@@ -1,13 +1,13 @@
 // Writing an entry into the view the renderer's way: per piece, set the style, read the insertion
 // font, insert; then the closing full stop, caret to 0, and the layout when the event loop runs.
-#include "display/RichTextView.h"
 #include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 
 #include <QApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
-using orvo::display::RichTextView;
+using orvo::platform::RichTextView;
 
 namespace {
 

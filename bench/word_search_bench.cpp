@@ -1,14 +1,12 @@
 // A word search in the real main window over the full dictionary: Enter in the English box until the
-// result list is filled, and until the first entry is rendered and laid out.
+// search selects the first item of its filled list, and until that item's entry is rendered and laid out.
 
-#include "display/EntryOpening.h"
-#include "lookup/EnglishBox.h"
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 #include "platform/InstallHome.h"
 #include "platform/PlainMessageBox.h"
 #include "resources/Resources.h"
-#include "store/MainWindowLifecycle.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,8 +29,10 @@ namespace {
 const QString kBuiltHome = QStringLiteral(ORVO_BINARY_DIR "/home");
 const char* const kWords[] = {"bank", "run", "ice cream", "looked", "qwertyx"};
 
-windows::MainWindow* listOnlyWindow = nullptr;
-windows::MainWindow* entryWindow = nullptr;
+frame::MainWindow* benchWindow = nullptr;
+// Set while an Enter is timed: when the search selected item 0, before the entry opens.
+const QElapsedTimer* timedEnter = nullptr;
+qint64 listFilledNs = -1;
 
 // A home in a temporary folder that borrows the build's pictures, fonts and dictionary and has its own
 // histories, so that nothing of the build's home is changed.
@@ -51,7 +51,7 @@ bool makeHome(const QTemporaryDir& dir)
     return ok;
 }
 
-void pressEnter(windows::MainWindow& window, const QString& word)
+void pressEnter(frame::MainWindow& window, const QString& word)
 {
     QComboBox* box = window.controls().cboEngSearch;
     box->setEditText(word);
@@ -59,18 +59,23 @@ void pressEnter(windows::MainWindow& window, const QString& word)
     QApplication::sendEvent(box, &press);
 }
 
-void runSearches(benchmark::State& state, windows::MainWindow& window, bool layOut)
+void runSearches(benchmark::State& state, bool layOut)
 {
+    frame::MainWindow& window = *benchWindow;
     const QString word = QString::fromLatin1(kWords[state.range(0)]);
     std::vector<double> ms;
     int listed = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
+        listFilledNs = -1;
+        timedEnter = &timer;
         timer.start();
         pressEnter(window, word);
         if (layOut)
             QApplication::processEvents();
-        const qint64 ns = timer.nsecsElapsed();
+        timedEnter = nullptr;
+        // A word that lists nothing selects nothing: its whole Enter counts.
+        const qint64 ns = !layOut && listFilledNs >= 0 ? listFilledNs : timer.nsecsElapsed();
         state.SetIterationTime(double(ns) / 1e9);
         ms.push_back(double(ns) / 1e6);
         listed = window.controls().lstMainWords->count();
@@ -83,13 +88,13 @@ void runSearches(benchmark::State& state, windows::MainWindow& window, bool layO
 
 void BM_EnterToListFilled(benchmark::State& state)
 {
-    runSearches(state, *listOnlyWindow, false);
+    runSearches(state, false);
 }
 BENCHMARK(BM_EnterToListFilled)->DenseRange(0, std::size(kWords) - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_EnterToEntryRendered(benchmark::State& state)
 {
-    runSearches(state, *entryWindow, true);
+    runSearches(state, true);
 }
 BENCHMARK(BM_EnterToEntryRendered)->DenseRange(0, std::size(kWords) - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -118,21 +123,20 @@ int main(int argc, char** argv)
     // answered at once.
     platform::setPlainMessageHandler(
         [](const QString& text) { std::fprintf(stderr, "word_search_bench: %s\n", qPrintable(text)); });
-    windows::setMessageBoxResponder([](const windows::MessageRequest&) { return int(windows::kMsgYes); });
+    frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
 
-    auto listOnly = std::make_unique<windows::MainWindow>();
-    auto withEntry = std::make_unique<windows::MainWindow>();
-    lookup::connectLookup(*listOnly);
-    lookup::connectLookup(*withEntry);
-    display::connectEntryDisplay(*withEntry);
-    if (!store::loadMainWindow(*listOnly) || !store::loadMainWindow(*withEntry)) {
+    auto window = std::make_unique<frame::MainWindow>();
+    // Connected before the window's own handlers, so it runs before the entry opens.
+    QObject::connect(window->controls().lstMainWords, &QListWidget::currentRowChanged, [](int row) {
+        if (row == 0 && timedEnter && listFilledNs < 0)
+            listFilledNs = timedEnter->nsecsElapsed();
+    });
+    if (app::startMainWindow(*window) != 0) {
         std::fprintf(stderr, "word_search_bench: the main window did not load\n");
         return 1;
     }
-    withEntry->show();
     QApplication::processEvents();
-    listOnlyWindow = listOnly.get();
-    entryWindow = withEntry.get();
+    benchWindow = window.get();
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

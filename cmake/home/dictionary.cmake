@@ -11,7 +11,7 @@ file(GLOB ORVO_EVERYDAY_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/everyda
 set(ORVO_FREQUENCY_FILE ${CMAKE_SOURCE_DIR}/data/frequency/subtlex-us.tsv)
 file(GLOB ORVO_BUILDER_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/tools/build-dictionary/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/store/builder/*.cpp ${CMAKE_SOURCE_DIR}/src/store/builder/*.h
+  ${CMAKE_SOURCE_DIR}/tools/build-dictionary/builder/*.cpp ${CMAKE_SOURCE_DIR}/tools/build-dictionary/builder/*.h
   ${CMAKE_SOURCE_DIR}/src/store/DictionaryWriter.* ${CMAKE_SOURCE_DIR}/src/store/SqliteGlue.*
   ${CMAKE_SOURCE_DIR}/src/store/JetPattern.*
   ${CMAKE_SOURCE_DIR}/src/tamil/TamConverter.* ${CMAKE_SOURCE_DIR}/src/tamil/GlyphTables.*

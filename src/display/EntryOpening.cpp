@@ -1,11 +1,12 @@
 #include "display/EntryOpening.h"
 
 #include "display/EntryRenderer.h"
-#include "display/RichTextView.h"
-#include "lookup/WordText.h"
-#include "store/ProgramState.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "platform/Log.h"
+#include "platform/RichTextView.h"
+#include "store/LookupKey.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,13 +15,15 @@
 
 namespace orvo::display {
 
+using platform::RichTextView;
+
 namespace {
 
 // Remembers which item was current when a mouse button went down in the list, so that a click on the
 // item already current (which changes nothing) still opens its entry.
 class ReclickWatcher : public QObject {
 public:
-    ReclickWatcher(windows::MainWindow& window, QListWidget* list) : QObject(list), window_(window), list_(list)
+    ReclickWatcher(frame::MainWindow& window, QListWidget* list) : QObject(list), window_(window), list_(list)
     {
         list->viewport()->installEventFilter(this);
         connect(list, &QListWidget::clicked, this, [this](const QModelIndex& index) {
@@ -38,32 +41,21 @@ protected:
     }
 
 private:
-    windows::MainWindow& window_;
+    frame::MainWindow& window_;
     QListWidget* list_;
     int rowAtPress_ = -1;
 };
 
 } // namespace
 
-QString entryKeyOf(const QString& listText)
+void openSelectedEntry(frame::MainWindow& window)
 {
-    QString key = lookup::lookupKey(listText);
-    const qsizetype n = key.size();
-    if (n >= 3 && key[n - 3] == u'(' && key[n - 2] >= u'1' && key[n - 2] <= u'9' && key[n - 1] == u')') {
-        key.remove(n - 1, 1);
-        key.remove(n - 3, 1);
-    }
-    return key;
-}
-
-void openSelectedEntry(windows::MainWindow& window)
-{
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     QListWidget* list = c.lstMainWords;
     const int index = list->currentRow();
     if (index >= 0 && list->count() > 0) {
         const QString listText = list->item(index)->text();
-        const QString key = entryKeyOf(listText);
+        const QString key = store::entryKeyOf(listText);
         try {
             store::Recordset rows = programState().DictionaryDb.openRecordset(
                 QStringLiteral("select Content,WordID,word from Words where word = ?"), {key});
@@ -81,7 +73,8 @@ void openSelectedEntry(windows::MainWindow& window)
             const QString content = rows.field(0).toString(); // a null Content is an empty entry
             window.state().SelectedResultIndex = qint16(index);
             RenderEntry(window, content, listText);
-        } catch (const store::StoreError&) {
+        } catch (const store::StoreError& error) {
+            platform::logSwallowed("entry opening", error);
             return;
         }
     }
@@ -91,7 +84,7 @@ void openSelectedEntry(windows::MainWindow& window)
         c.cboTamilSearch->setFocus();
 }
 
-void connectEntryDisplay(windows::MainWindow& window)
+void connectEntryDisplay(frame::MainWindow& window)
 {
     QListWidget* list = window.controls().lstMainWords;
     // Emptying the list (current row -1) opens nothing.

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QString>
-
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
 namespace orvo::display {
 
-// The key a result-list item's entry is stored under: the lookup key of its text, and for a homonym as
-// the list shows it the digit without its parentheses (bank(1) is bank1).
-QString entryKeyOf(const QString& listText);
-
 // The result list's Click: shows the entry of the selected item, then gives the focus to the search box
 // in use. A missing row or a failing database leaves the view empty, without a message.
-void openSelectedEntry(windows::MainWindow& window);
+void openSelectedEntry(frame::MainWindow& window);
 
 // Opens the entry whenever the list's current item changes (by code, mouse or keys) and when the
 // current item is clicked again.
-void connectEntryDisplay(windows::MainWindow& window);
+void connectEntryDisplay(frame::MainWindow& window);
 
 } // namespace orvo::display

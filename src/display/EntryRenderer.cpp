@@ -1,11 +1,11 @@
 #include "display/EntryRenderer.h"
 
 #include "display/Highlighting.h"
-#include "display/RichTextView.h"
+#include "frame/MainWindow.h"
 #include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PictureButton.h"
-#include "windows/MainWindow.h"
+#include "platform/RichTextView.h"
 
 #include <QFrame>
 #include <QListWidget>
@@ -15,6 +15,8 @@
 #include <algorithm>
 
 namespace orvo::display {
+
+using platform::RichTextView;
 
 namespace {
 
@@ -207,7 +209,7 @@ void writeHeadword(RichTextView& view, Pen& pen, const QString& segment, const Q
     pen.raise(0);
 }
 
-void takeDownProgressPanel(windows::MainControls& c)
+void takeDownProgressPanel(frame::MainControls& c)
 {
     c.prgBarWord->setValue(c.prgBarWord->maximum());
     c.tmrProgress->stop();
@@ -220,7 +222,7 @@ void takeDownProgressPanel(windows::MainControls& c)
 
 } // namespace
 
-void writeSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
+void writeSegment(frame::MainWindow& window, const QString& tag, const QString& segment,
                   HighlightWords& words)
 {
     if (writeHighlightedSegment(window, tag, segment, words))
@@ -235,9 +237,9 @@ void writeSegment(windows::MainWindow& window, const QString& tag, const QString
         view.setSelText(segment);
 }
 
-void RenderEntry(windows::MainWindow& window, const QString& content, const QString& listText)
+void RenderEntry(frame::MainWindow& window, const QString& content, const QString& listText)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     RichTextView& view = *c.rtfDisplay;
     HighlightWords words;
     chooseHighlightWords(window, content, words);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -20,12 +20,12 @@ struct HighlightWords {
 // headword followed by the raised homonym number found in listText, typographic codes of English text
 // mapped, a closing full stop. Then puts the caret at 0 and takes down the search-progress panel.
 // Contents of any length render whole.
-void RenderEntry(windows::MainWindow& window, const QString& content, const QString& listText);
+void RenderEntry(frame::MainWindow& window, const QString& content, const QString& listText);
 
 // Writes one segment that is not a headword at the insertion point, in the insertion style: raised
 // 80 twips under "ES", on the baseline otherwise. Once the headword matched the highlight word, every
 // segment but a lone "," gets a space in front.
-void writeSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
+void writeSegment(frame::MainWindow& window, const QString& tag, const QString& segment,
                   HighlightWords& words);
 
 } // namespace orvo::display

@@ -1,17 +1,20 @@
 #include "display/Highlighting.h"
 
-#include "display/RichTextView.h"
-#include "lookup/WordText.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/SearchBoxes.h"
 #include "platform/Ansi.h"
+#include "platform/RichTextView.h"
 #include "store/JetPattern.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
+#include "store/LookupKey.h"
 
 #include <QComboBox>
 
 #include <algorithm>
 
 namespace orvo::display {
+
+using platform::RichTextView;
 
 namespace {
 
@@ -68,13 +71,13 @@ void colour(RichTextView& view, quint32 bgr)
 // key holds the highlight word's key, or the two keys are of one length.
 bool gateOpens(const QString& segment, const QString& searchKey, const QString& highlightWord)
 {
-    const QString key = lookup::lookupKey(searchKey);
+    const QString key = store::lookupKey(searchKey);
     const QString lowered = segment.toLower();
     for (const QString& word : lowered.split(u' '))
-        if (lookup::lookupKey(word).compare(key, Qt::CaseInsensitive) == 0)
+        if (store::lookupKey(word).compare(key, Qt::CaseInsensitive) == 0)
             return true;
-    const QString segmentKey = lookup::lookupKey(segment);
-    const QString highlightKey = lookup::lookupKey(highlightWord);
+    const QString segmentKey = store::lookupKey(segment);
+    const QString highlightKey = store::lookupKey(highlightWord);
     return segmentKey.contains(highlightKey) || segmentKey.size() == highlightKey.size();
 }
 
@@ -92,7 +95,7 @@ bool isLastPieceForm(const QString& t, const QString& word)
 // Whole words: the segment goes out piece by piece, each a word with its trailing space. The first
 // piece that reaches the searched word's place is cut to the highlight word's length (plus the
 // comma or full stop after it), so that a word followed by punctuation is still coloured.
-void walkWholeWords(windows::MainWindow& window, const QString& tag, const QString& segment, qsizetype pos,
+void walkWholeWords(frame::MainWindow& window, const QString& tag, const QString& segment, qsizetype pos,
                     HighlightWords& words)
 {
     RichTextView& view = *window.controls().rtfDisplay;
@@ -142,7 +145,7 @@ void walkWholeWords(windows::MainWindow& window, const QString& tag, const QStri
 
 // Partial matches: the first occurrence of the highlight word, case as it stands. Tamil text colours
 // it only where it is not part of a longer glyph cluster.
-void writePartial(windows::MainWindow& window, const QString& segment, const QString& highlightWord)
+void writePartial(frame::MainWindow& window, const QString& segment, const QString& highlightWord)
 {
     RichTextView& view = *window.controls().rtfDisplay;
     const qsizetype q = placeOf(segment, highlightWord);
@@ -154,7 +157,7 @@ void writePartial(windows::MainWindow& window, const QString& segment, const QSt
     write(view, segment.left(q - 1));
     const QString match = segment.mid(q - 1, highlightWord.size());
     bool coloured = true;
-    if (!window.controls().cboTamilSearch->isHidden()) {
+    if (frame::shownSearchBox(window) == kTamilBox) {
         using platform::ansiChar;
         const QString pattern = QStringLiteral("*[!(") + ansiChar(0xAC) + QStringLiteral("),(") + ansiChar(0xAA)
                                 + QStringLiteral("),(") + ansiChar(0xAB) + QStringLiteral(")]") + match
@@ -221,11 +224,11 @@ std::optional<QString> findVariantSpelling(const QString& word, const QString& c
     return std::nullopt;
 }
 
-void chooseHighlightWords(windows::MainWindow& window, const QString& content, HighlightWords& words)
+void chooseHighlightWords(frame::MainWindow& window, const QString& content, HighlightWords& words)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
-    const bool englishBox = !c.cboEngSearch->isHidden();
+    const bool englishBox = frame::shownSearchBox(window) == kEnglishBox;
     const qsizetype index = state.SelectedResultIndex;
     const QString resultKey = index >= 0 && index < state.ResultKeys.size() ? state.ResultKeys[index] : QString();
 
@@ -267,18 +270,17 @@ void chooseHighlightWords(windows::MainWindow& window, const QString& content, H
         words.HighlightWord = matchVariant;
 }
 
-bool writeHighlightedSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
+bool writeHighlightedSegment(frame::MainWindow& window, const QString& tag, const QString& segment,
                              HighlightWords& words)
 {
-    const windows::MainControls& c = window.controls();
     const WindowState& state = window.state();
     if (!state.ExtendedTried || !gateOpens(segment, state.SearchKey, words.HighlightWord))
         return false;
 
     qsizetype pos = 0;
-    if (!c.cboEngSearch->isHidden())
+    if (frame::shownSearchBox(window) == kEnglishBox)
         pos = placeOf(segment.toLower(), state.PickedWord.toLower());
-    else if (!c.cboTamilSearch->isHidden())
+    else
         pos = placeOf(segment, words.HighlightWord);
     if (pos == 0)
         return false;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -22,13 +22,13 @@ std::optional<QString> findVariantSpelling(const QString& word, const QString& c
 
 // First step of every rendering: sets PickedWord from the search box and the selected result key,
 // writes the search box back when it is empty, and gives words the highlight word.
-void chooseHighlightWords(windows::MainWindow& window, const QString& content, HighlightWords& words);
+void chooseHighlightWords(frame::MainWindow& window, const QString& content, HighlightWords& words);
 
 // The segment writer's highlighting, for a segment that is not a headword: after an extended search
 // or a picked word, a segment holding the searched word is written with it coloured (whole-word walk
 // or partial match as SearchMode says) and true returned. False, with nothing written, when the
 // segment is to be written plainly.
-bool writeHighlightedSegment(windows::MainWindow& window, const QString& tag, const QString& segment,
+bool writeHighlightedSegment(frame::MainWindow& window, const QString& tag, const QString& segment,
                              HighlightWords& words);
 
 } // namespace orvo::display

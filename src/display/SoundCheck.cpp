@@ -1,14 +1,15 @@
 #include "display/SoundCheck.h"
 
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Errors.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
 
 namespace orvo::display {
 
-void SoundImage(windows::MainWindow& window)
+void SoundImage(frame::MainWindow& window)
 {
     try {
         store::Recordset count = programState().DictionaryDb.openRecordset(QStringLiteral("Select count(*) from sound"));
@@ -18,9 +19,11 @@ void SoundImage(windows::MainWindow& window)
             window.state().SoundInstalled = true;
         }
         count.close();
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
         // No sound table to count: the program simply runs without recorded pronunciations.
-    } catch (const platform::RuntimeError&) {
+        platform::logSwallowed("sound check", error);
+    } catch (const platform::RuntimeError& error) {
+        platform::logSwallowed("sound check", error);
     }
 }
 

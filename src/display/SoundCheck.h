@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -8,6 +8,6 @@ namespace orvo::display {
 
 // Recorded pronunciations count as installed when the sound table lists more than ten words: the logo
 // then shows its sound mark and SoundInstalled is set. Otherwise nothing changes.
-void SoundImage(windows::MainWindow& window);
+void SoundImage(frame::MainWindow& window);
 
 } // namespace orvo::display

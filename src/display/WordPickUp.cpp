@@ -1,34 +1,30 @@
 #include "display/WordPickUp.h"
 
 #include "display/EntryOpening.h"
-#include "display/RichTextView.h"
-#include "language/InterfaceSwitch.h"
-#include "language/SearchLanguage.h"
-#include "lookup/EnglishBox.h"
-#include "lookup/ExtendedSearch.h"
-#include "lookup/WordSearch.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/SearchBoxes.h"
+#include "frame/Shortcuts.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
-#include "platform/InstallHome.h"
+#include "platform/Log.h"
 #include "platform/PictureButton.h"
-#include "platform/Pictures.h"
-#include "store/ProgramState.h"
+#include "platform/RichTextView.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
-#include "windows/Shortcuts.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QProgressBar>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace orvo::display {
+
+using platform::RichTextView;
 
 namespace {
 
@@ -114,127 +110,6 @@ void strip(CaretWord& word)
         s.dropTrailingDashes();
 }
 
-QString waitCaption(bool tamil)
-{
-    return tamil ? platform::ansiString({0xAB, 0xEE, 0xB4, 0x41, 0xF8, 0xB6, 0x2E, 0x2E, 0x2E})
-                 : QStringLiteral("Wait..Searching Now");
-}
-
-void setLoadingLabel(windows::MainControls& c, bool tamil)
-{
-    if (tamil) {
-        c.Label1->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), 11));
-        c.Label1->setText(platform::ansiString(
-            {0xE3, 0x9F, 0xF8, 0x8A, 0xF0, 0x86, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x20}));
-    } else {
-        c.Label1->setFont(platform::makeFont(QStringLiteral("Arial"), 9));
-        c.Label1->setText(QStringLiteral("Loading Words "));
-    }
-}
-
-// Puts the word into the box of the language and makes that box the one in use.
-void chooseBox(windows::MainWindow& window, bool tamilBox, const QString& word)
-{
-    windows::MainControls& c = window.controls();
-    if (tamilBox) {
-        c.cboTamilSearch->setEditText(word);
-        language::cmdTamilClick(window);
-    } else {
-        language::cmdEnglishClick(window);
-    }
-    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
-}
-
-// The extended search's start for a picked word: the language's box holds the word, and the progress
-// panel is up with its Cancel button focused.
-void startSearch(windows::MainWindow& window, bool tamilBox, const QString& word)
-{
-    windows::MainControls& c = window.controls();
-    WindowState& state = window.state();
-    const bool tamil = programState().tamilInterface();
-
-    window.setCursor(Qt::WaitCursor);
-    chooseBox(window, tamilBox, word);
-    c.CmdCancel->setCursor(Qt::ArrowCursor);
-    state.SearchCancelled = false;
-    c.cmdSearch->setDefault(true);
-    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
-    state.ExtendedSearchActive = true;
-    c.tmrProgress->start();
-    c.rtfDisplay->setText(QString());
-
-    c.lblCount->setFont(tamil ? platform::makeFont(QLatin1String(platform::kTamFamily), 11)
-                              : platform::makeFont(QStringLiteral("Arial"), 10));
-    c.lblCount->setText(waitCaption(tamil));
-    setLoadingLabel(c, tamil);
-    c.Frame1->show();
-    c.Frame1->raise();
-    c.CmdCancel->show();
-    c.CmdCancel->setFocus();
-    c.CmdCancel->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
-                                                      tamil ? QStringLiteral("\\Pictures\\Cancelt.bmp")
-                                                            : QStringLiteral("\\Pictures\\Cancel.bmp")));
-    setLoadingLabel(c, tamil);
-
-    c.prgBarWord->setValue(2);
-    c.prgBarWord->setEnabled(true);
-    c.prgBarWord->show();
-    c.prgBarWord->setRange(0, 100);
-    c.prgBarWord->setValue(2);
-    c.tmrProgress->setInterval(1000);
-
-    if (tamilBox)
-        language::cmdTamilClick(window);
-    else
-        language::cmdEnglishClick(window);
-    (tamilBox ? c.cboTamilSearch : c.cboEngSearch)->setEditText(word);
-}
-
-// The extended search for the word, and what its outcome asks for: the message when nothing was
-// found, the history when something was.
-void searchExtended(windows::MainWindow& window, bool tamilBox, const QString& word)
-{
-    windows::MainControls& c = window.controls();
-    ProgramState& program = programState();
-    startSearch(window, tamilBox, word);
-    QString text = word;
-    lookup::SearchExtended(window, text);
-    window.state().ExtendedTried = true;
-    if (c.lstMainWords->count() == 0) {
-        program.WordNotFound = true;
-        windows::ShowMessage(lookup::wordNotFoundMessage(), 0, QString());
-        program.SearchInProgress = false;
-        if (!program.tamilInterface())
-            c.rtfDisplay->setEnabled(true);
-        c.cboEngSearch->setEditText(QString());
-        c.cboTamilSearch->setEditText(QString());
-        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
-    } else {
-        lookup::UpdateSearchHistory(window);
-        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
-    }
-}
-
-void lookUp(windows::MainWindow& window, bool tamil, const QString& word)
-{
-    windows::MainControls& c = window.controls();
-    if (tamil) {
-        searchExtended(window, true, word);
-        return;
-    }
-    c.rtfDisplay->setText(QString());
-    language::cmdEnglishClick(window);
-    c.cboEngSearch->setEditText(word);
-    QString text = word;
-    lookup::SearchWord(window, text);
-    if (c.lstMainWords->count() > 0) {
-        lookup::UpdateSearchHistory(window);
-        c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
-        return;
-    }
-    searchExtended(window, false, word);
-}
-
 void selectFirstResult(QListWidget* list)
 {
     if (list->count() > 0)
@@ -242,17 +117,17 @@ void selectFirstResult(QListWidget* list)
 }
 
 // The end of every click: the first result selected, the focus in the search box in use.
-void finishClick(windows::MainWindow& window)
+void finishClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     selectFirstResult(c.lstMainWords);
-    (c.cboEngSearch->isHidden() ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
+    frame::searchBoxOf(window, frame::shownSearchBox(window))->setFocus();
     c.lblCount->show();
 }
 
-void runClick(windows::MainWindow& window)
+void runClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     RichTextView& view = *c.rtfDisplay;
 
@@ -268,7 +143,7 @@ void runClick(windows::MainWindow& window)
     if (view.selLength() != 0)
         return finishClick(window);
 
-    lookup::clearResultList(window);
+    frame::clearResultList(window);
     c.lstMainWords->setEnabled(false);
     state.SearchKind = kPickedWordSearch;
     const CaretWord picked = PickWordAtCaret(view.text(), view.selStart());
@@ -280,8 +155,8 @@ void runClick(windows::MainWindow& window)
     const QString font = view.selFontName();
     const bool tamil = font.isNull() || font.compare(QLatin1String(platform::kTamFamily), Qt::CaseInsensitive) == 0;
 
-    if (picked.word.size() > 1)
-        lookUp(window, tamil, picked.word);
+    if (picked.word.size() > 1 && window.commands().lookUpPickedWord)
+        window.commands().lookUpPickedWord(picked.word, tamil);
 
     view.setSelStart(0);
     view.setEnabled(true);
@@ -326,29 +201,31 @@ CaretWord PickWordAtCaret(const QString& text, int caret)
     return word;
 }
 
-void rtfDisplayClick(windows::MainWindow& window)
+void rtfDisplayClick(frame::MainWindow& window)
 {
     try {
         runClick(window);
     } catch (const platform::RuntimeError& error) {
+        platform::logSwallowed("word pick-up", error);
         window.unsetCursor();
         window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
         if (error.number() == platform::kFileNotFound || error.number() == platform::kPathNotFound) {
-            if (language::reportPictureFailure(window, error.number(), error.description()))
+            if (frame::reportPictureFailure(window, error.number(), error.description()))
                 programState().exitCode = 1;
         }
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("word pick-up", error);
         window.unsetCursor();
         window.controls().rtfDisplay->setMousePointer(RichTextView::MousePointer::Default);
     }
 }
 
-void rtfDisplayDblClick(windows::MainWindow& window)
+void rtfDisplayDblClick(frame::MainWindow& window)
 {
     window.controls().rtfDisplay->setSelLength(0);
 }
 
-void connectWordPickUp(windows::MainWindow& window)
+void connectWordPickUp(frame::MainWindow& window)
 {
     RichTextView* view = window.controls().rtfDisplay;
     QObject::connect(view, &RichTextView::clicked, &window, [&window] { rtfDisplayClick(window); });
@@ -356,7 +233,7 @@ void connectWordPickUp(windows::MainWindow& window)
     // The display's keys are the buttons' shared ones (no Alt+N); key preview is off while it has the
     // focus, which the window itself sees to.
     QObject::connect(view, &RichTextView::keyUp, &window, [&window](int key, int shift) {
-        windows::runShortcut(windows::ShortcutFamily::Button, key, shift, window.commands());
+        frame::runShortcut(frame::ShortcutFamily::Button, key, shift, window.commands());
     });
 }
 

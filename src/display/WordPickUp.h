@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -21,17 +21,16 @@ struct CaretWord {
 // the text. Then "(" ")" , ; . ' : and the dashes "-" and the em dash are stripped from its ends.
 CaretWord PickWordAtCaret(const QString& text, int caret);
 
-// The entry display's click: the word under the caret is looked up, as Tamil when its font is the
-// Tamil one (or more than one font), else as English; English goes to the word search first and to
-// the extended search when that finds nothing, Tamil to the extended search at once. The first
-// result is opened. A click that the pronunciation press has claimed (DisplayMouseDown) only clears
+// The entry display's click: the word under the caret is looked up through the command
+// lookUpPickedWord, as Tamil when its font is the Tamil one (or more than one font), else as English.
+// The first result is opened. A click that the pronunciation press has claimed (DisplayMouseDown) only clears
 // the flag.
-void rtfDisplayClick(windows::MainWindow& window);
+void rtfDisplayClick(frame::MainWindow& window);
 
 // The display's double click: the word selection it made goes again (its click has run the look-up).
-void rtfDisplayDblClick(windows::MainWindow& window);
+void rtfDisplayDblClick(frame::MainWindow& window);
 
 // Wires the display's click, double click and key up (the shared shortcut keys) into the window.
-void connectWordPickUp(windows::MainWindow& window);
+void connectWordPickUp(frame::MainWindow& window);
 
 } // namespace orvo::display

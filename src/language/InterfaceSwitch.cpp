@@ -1,35 +1,21 @@
 #include "language/InterfaceSwitch.h"
 
-#include "platform/Ansi.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
-#include "platform/PlainMessageBox.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
 
 #include <QLabel>
 
 namespace orvo::language {
 
 using platform::PictureButton;
-
-QString matchReturnedEnglish() { return QStringLiteral("Match Returned"); }
-QString matchesReturnedEnglish() { return QStringLiteral("Matches Returned"); }
-
-QString matchReturnedTamil()
-{
-    return platform::ansiString({0xAA, 0xEE, 0xA3, 0xEC, 0x98, 0xB9, 0x9C, 0xF7, 0x20, 0xAA, 0xEA, 0xA3, 0x99});
-}
-
-QString matchesReturnedTamil()
-{
-    return platform::ansiString(
-        {0xAA, 0xEE, 0xA3, 0xEC, 0x98, 0xB9, 0x9C, 0xF7, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C});
-}
 
 namespace {
 
@@ -62,7 +48,7 @@ const InterfaceColumn kTamilColumn = {
     "\\Pictures\\e inactivet.bmp", "\\Pictures\\e activet.bmp", "\\Pictures\\t inactivet.bmp",
     "\\Pictures\\t activet.bmp", "\\Pictures\\searcht.bmp", "\\Pictures\\extendedt.bmp",
     "\\Pictures\\cleart new.bmp", "\\Pictures\\optionst.bmp", "ORVTAMIL", "ORVTAMSOUND",
-    "\\Pictures\\tpre.bmp", "\\Pictures\\tnext.bmp", true, "TAM_Aniezhai", 11,
+    "\\Pictures\\tpre.bmp", "\\Pictures\\tnext.bmp", true, platform::kTamFamily, 11,
 };
 
 QPixmap picture(const char* tail)
@@ -90,25 +76,22 @@ void translateCount(QLabel* label, const InterfaceColumn& column, bool toTamil)
     const QString phrase = space < 0 ? QString() : caption.mid(space + 1);
     label->setFont(font);
     QString translated;
-    if (toTamil) {
-        if (phrase == matchReturnedEnglish())
-            translated = matchReturnedTamil();
-        else if (phrase == matchesReturnedEnglish())
-            translated = matchesReturnedTamil();
-    } else {
-        if (phrase == matchReturnedTamil())
-            translated = matchReturnedEnglish();
-        else if (phrase == matchesReturnedTamil())
-            translated = matchesReturnedEnglish();
+    const auto from = toTamil ? frame::englishText : frame::tamilText;
+    const auto to = toTamil ? frame::tamilText : frame::englishText;
+    for (const frame::Text text : {frame::Text::MatchReturned, frame::Text::MatchesReturned}) {
+        if (phrase == from(text)) {
+            translated = to(text);
+            break;
+        }
     }
     if (!translated.isEmpty())
         label->setText(number + QLatin1Char(' ') + translated);
     label->adjustSize();
 }
 
-void switchInterface(windows::MainWindow& window, const InterfaceColumn& column, bool toTamil)
+void switchInterface(frame::MainWindow& window, const InterfaceColumn& column, bool toTamil)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     loadBoth(c.cmdEnglish, column.englishNormal, column.englishDisabled);
     loadBoth(c.cmdTamil, column.tamilNormal, column.tamilDisabled);
     loadBoth(c.cmdSearch, column.search, column.search);
@@ -135,29 +118,17 @@ void switchInterface(windows::MainWindow& window, const InterfaceColumn& column,
 
 } // namespace
 
-void SetTamilInterface(windows::MainWindow& window)
+void SetTamilInterface(frame::MainWindow& window)
 {
     switchInterface(window, kTamilColumn, true);
 }
 
-void SetEnglishInterface(windows::MainWindow& window)
+void SetEnglishInterface(frame::MainWindow& window)
 {
     switchInterface(window, kEnglishColumn, false);
 }
 
-bool reportPictureFailure(windows::MainWindow& window, int number, const QString& description)
-{
-    if (number == platform::kFileNotFound || number == platform::kPathNotFound) {
-        platform::showPlainMessage(QStringLiteral("Files Missing. Reinstall the Software"));
-        programState().exitCode = 1;
-        window.unload();
-        return true;
-    }
-    platform::showPlainMessage(description);
-    return false;
-}
-
-void applyInterfaceLanguage(windows::MainWindow& window, bool tamil)
+void applyInterfaceLanguage(frame::MainWindow& window, bool tamil)
 {
     try {
         if (tamil)
@@ -165,7 +136,7 @@ void applyInterfaceLanguage(windows::MainWindow& window, bool tamil)
         else
             SetEnglishInterface(window);
     } catch (const platform::RuntimeError& error) {
-        reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     }
 }
 

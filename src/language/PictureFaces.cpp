@@ -1,12 +1,12 @@
 #include "language/PictureFaces.h"
 
-#include "language/InterfaceSwitch.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
 
 namespace orvo::language {
 
@@ -22,7 +22,7 @@ struct Faces {
     bool onlyWhileEnabled;
 };
 
-void showFace(windows::MainWindow& window, PictureButton* button, const Faces& faces, bool down)
+void showFace(frame::MainWindow& window, PictureButton* button, const Faces& faces, bool down)
 {
     if (faces.onlyWhileEnabled && !button->isEnabled())
         return;
@@ -33,11 +33,11 @@ void showFace(windows::MainWindow& window, PictureButton* button, const Faces& f
         button->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
                                                      QLatin1String(tail)));
     } catch (const platform::RuntimeError& error) {
-        reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     }
 }
 
-void connectFaces(windows::MainWindow& window, PictureButton* button, const Faces& faces)
+void connectFaces(frame::MainWindow& window, PictureButton* button, const Faces& faces)
 {
     QObject::connect(button, &PictureButton::mouseDown, &window,
                      [&window, button, faces](int, int, int, int) { showFace(window, button, faces, true); });
@@ -47,9 +47,9 @@ void connectFaces(windows::MainWindow& window, PictureButton* button, const Face
 
 } // namespace
 
-void connectPictureFaces(windows::MainWindow& window)
+void connectPictureFaces(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     connectFaces(window, c.cmdClose,
                  {"\\Pictures\\x Down.bmp", "\\Pictures\\x Down.bmp", "\\Pictures\\x up.bmp", "\\Pictures\\x up.bmp", false});
     connectFaces(window, c.cmdMinimize,

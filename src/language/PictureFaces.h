@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -8,6 +8,6 @@ namespace orvo::language {
 
 // Gives the window buttons and the two search-language buttons their pressed look: a "down" picture
 // while a mouse button is down on them, the released picture again when it comes up.
-void connectPictureFaces(windows::MainWindow& window);
+void connectPictureFaces(frame::MainWindow& window);
 
 } // namespace orvo::language

@@ -1,18 +1,18 @@
 #include "language/SearchLanguage.h"
 
-#include "display/RichTextView.h"
-#include "language/InterfaceSwitch.h"
-#include "lookup/ResultList.h"
+#include "frame/Failures.h"
+#include "frame/Layout.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
+#include "platform/RichTextView.h"
 #include "platform/Twips.h"
-#include "store/ProgramState.h"
 #include "tamil/KeyBoard.h"
-#include "tamil/KeyboardWindow.h"
-#include "windows/MainWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +30,7 @@ constexpr double kLeftDivisor = 1.4;
 constexpr double kWidthDivisor = 3.754967;
 constexpr double kTopDivisor = 4.166292;
 
-void placeBox(windows::MainWindow& window, QComboBox* box)
+void placeBox(frame::MainWindow& window, QComboBox* box)
 {
     const QWidget* reference = window.controls().Picture1;
     const float width = platform::twips(reference, Edge::Width);
@@ -41,7 +41,7 @@ void placeBox(windows::MainWindow& window, QComboBox* box)
 }
 
 // The box comes first when tabbing through the window; the others keep their order after it.
-void putFirstInTabOrder(windows::MainWindow& window, QWidget* box)
+void putFirstInTabOrder(frame::MainWindow& window, QWidget* box)
 {
     QList<QWidget*> others;
     for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
@@ -60,21 +60,21 @@ QPixmap picture(const char* tail)
     return platform::loadPictureFile(platform::InstallHome::current().programFolder(), QLatin1String(tail));
 }
 
-void emptyResults(windows::MainWindow& window, QComboBox* box)
+void emptyResults(frame::MainWindow& window, QComboBox* box)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     c.lblCount->hide();
-    lookup::clearResultList(window);
+    frame::clearResultList(window);
     box->setFocus();
 }
 
-void chooseEnglish(windows::MainWindow& window)
+void chooseEnglish(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     c.cboEngSearch->show();
     c.cboTamilSearch->hide();
-    tamil::unloadKeyboardWindow(window);
-    tamil::centreVertically(window);
+    frame::runCommand(window.commands().closeKeyboard);
+    frame::centreVertically(window);
     programState().SearchInProgress = false;
     placeBox(window, c.cboEngSearch);
     emptyResults(window, c.cboEngSearch);
@@ -90,9 +90,9 @@ void chooseEnglish(windows::MainWindow& window)
                                                                     : "\\Pictures\\t inactive.bmp"));
 }
 
-void chooseTamil(windows::MainWindow& window)
+void chooseTamil(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     c.cboEngSearch->hide();
     c.cboTamilSearch->show();
     c.cmdSearch->setEnabled(true);
@@ -111,33 +111,33 @@ void chooseTamil(windows::MainWindow& window)
     tamil::clearOpenConsonant();
     c.cmdEnglish->setPicture(picture(programState().tamilInterface() ? "\\Pictures\\e inactivet.bmp"
                                                                       : "\\Pictures\\e inactive.bmp"));
-    c.cboTamilSearch->setFont(platform::makeFont(QStringLiteral("Tam_Aniezhai"), c.cboTamilSearch->font().pointSizeF()));
+    c.cboTamilSearch->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), c.cboTamilSearch->font().pointSizeF()));
 }
 
-void runSwitch(windows::MainWindow& window, void (*choose)(windows::MainWindow&))
+void runSwitch(frame::MainWindow& window, void (*choose)(frame::MainWindow&))
 {
     try {
         choose(window);
     } catch (const platform::RuntimeError& error) {
-        reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     }
 }
 
 } // namespace
 
-void cmdEnglishClick(windows::MainWindow& window)
+void cmdEnglishClick(frame::MainWindow& window)
 {
     runSwitch(window, chooseEnglish);
 }
 
-void cmdTamilClick(windows::MainWindow& window)
+void cmdTamilClick(frame::MainWindow& window)
 {
     runSwitch(window, chooseTamil);
 }
 
-void connectSearchLanguage(windows::MainWindow& window)
+void connectSearchLanguage(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     window.commands().english = [&window] { cmdEnglishClick(window); };
     window.commands().tamil = [&window] { cmdTamilClick(window); };
     QObject::connect(c.cmdEnglish, &platform::PictureButton::clicked, &window, [&window] { cmdEnglishClick(window); });

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -10,10 +10,10 @@ namespace orvo::language {
 // box empty and focused, first in the tab order, with an empty result list and entry; the chosen
 // language's button is disabled. English also closes the keyboard window and centres the main window.
 // A missing picture ends the program as every picture loader does.
-void cmdEnglishClick(windows::MainWindow& window);
-void cmdTamilClick(windows::MainWindow& window);
+void cmdEnglishClick(frame::MainWindow& window);
+void cmdTamilClick(frame::MainWindow& window);
 
 // Wires the two buttons and the commands english and tamil of the shortcut keys.
-void connectSearchLanguage(windows::MainWindow& window);
+void connectSearchLanguage(frame::MainWindow& window);
 
 } // namespace orvo::language

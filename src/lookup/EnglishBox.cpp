@@ -1,16 +1,17 @@
 #include "lookup/EnglishBox.h"
 
-#include "display/RichTextView.h"
+#include "frame/FrameCommands.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
 #include "lookup/NextPrevious.h"
-#include "lookup/ResultList.h"
+#include "lookup/PickedWordSearch.h"
 #include "lookup/WordSearch.h"
-#include "lookup/WordText.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "store/ProgramState.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
+#include "platform/RichTextView.h"
+#include "store/LookupKey.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -21,13 +22,14 @@
 namespace orvo::lookup {
 
 using namespace orvo::platform;
+using frame::clearResultList;
 
 namespace {
 
 // Key down in the English box; true when the key is swallowed.
-bool englishBoxKeyDown(windows::MainWindow& window, int key, int shift)
+bool englishBoxKeyDown(frame::MainWindow& window, int key, int shift)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     state.ComboKeyNavigation = isNavigationKey(key);
     if (key == kKeyPageUp) {
@@ -51,17 +53,17 @@ bool englishBoxKeyDown(windows::MainWindow& window, int key, int shift)
     return false;
 }
 
-void englishBoxKeyUp(windows::MainWindow& window, int key, int shift)
+void englishBoxKeyUp(frame::MainWindow& window, int key, int shift)
 {
     if (isNavigationKey(key))
         window.state().ComboKeyNavigation = false;
-    runShortcut(windows::ShortcutFamily::EnglishBox, key, shift, window.commands());
+    runShortcut(frame::ShortcutFamily::EnglishBox, key, shift, window.commands());
 }
 
 // Key events of the English box, and the focus and key events of the result list.
 class LookupEvents : public QObject {
 public:
-    explicit LookupEvents(windows::MainWindow& window)
+    explicit LookupEvents(frame::MainWindow& window)
         : QObject(&window), window_(window)
     {
     }
@@ -69,7 +71,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const windows::MainControls& c = window_.controls();
+        const frame::MainControls& c = window_.controls();
         const QEvent::Type type = event->type();
         if (watched == c.lstMainWords) {
             if (type == QEvent::FocusIn) {
@@ -78,7 +80,7 @@ protected:
                 c.lstMainWords->setFont(font);
             } else if (type == QEvent::KeyRelease) {
                 const auto* key = static_cast<QKeyEvent*>(event);
-                runShortcut(windows::ShortcutFamily::ResultList, keyCode(*key), shiftState(key->modifiers()),
+                runShortcut(frame::ShortcutFamily::ResultList, keyCode(*key), shiftState(key->modifiers()),
                             window_.commands());
             }
             return false;
@@ -101,14 +103,14 @@ protected:
     }
 
 private:
-    windows::MainWindow& window_;
+    frame::MainWindow& window_;
 };
 
 // The history update of one box: the key decides whether the text is already there.
 void putOnTop(QComboBox* box, bool upperCaseKeys)
 {
     const auto keyOf = [upperCaseKeys](const QString& text) {
-        const QString key = lookupKey(text);
+        const QString key = store::lookupKey(text);
         return upperCaseKeys ? key.toUpper() : key;
     };
     const QString text = box->currentText();
@@ -133,12 +135,12 @@ void putOnTop(QComboBox* box, bool upperCaseKeys)
 
 } // namespace
 
-void cboEngSearchClick(windows::MainWindow& window)
+void cboEngSearchClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     ProgramState& program = programState();
     if (!program.SearchInProgress) {
-        windows::showEntryDisplay(window);
+        frame::showEntryDisplay(window);
         if (window.state().ComboKeyNavigation)
             return;
         cmdSearchClick(window);
@@ -156,9 +158,9 @@ void cboEngSearchClick(windows::MainWindow& window)
     program.SearchInProgress = false;
 }
 
-void cmdClearClick(windows::MainWindow& window)
+void cmdClearClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     c.cboEngSearch->setEditText(QString());
     c.cboTamilSearch->setEditText(QString());
     c.rtfDisplay->setText(QString());
@@ -167,11 +169,11 @@ void cmdClearClick(windows::MainWindow& window)
     (window.state().SearchLanguage == kEnglishBox ? c.cboEngSearch : c.cboTamilSearch)->setFocus();
 }
 
-void UpdateSearchHistory(windows::MainWindow& window)
+void UpdateSearchHistory(frame::MainWindow& window)
 {
     if (programState().WordNotFound)
         return;
-    const windows::MainControls& c = window.controls();
+    const frame::MainControls& c = window.controls();
     if (c.lstMainWords->count() == 0)
         return;
     if (window.state().SearchLanguage == kEnglishBox)
@@ -180,26 +182,29 @@ void UpdateSearchHistory(windows::MainWindow& window)
         putOnTop(c.cboTamilSearch, false);
 }
 
-void connectLookup(windows::MainWindow& window)
+void connectLookup(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
-    windows::Commands& commands = window.commands();
+    frame::MainControls& c = window.controls();
+    frame::Commands& commands = window.commands();
     commands.search = [&window] { cmdSearchClick(window); };
     commands.clear = [&window] { cmdClearClick(window); };
+    commands.next = [&window] { cmdnextClick(window); };
+    commands.previous = [&window] { cmdpreviousClick(window); };
+    commands.lookUpPickedWord = [&window](const QString& word, bool tamil) { lookUpPickedWord(window, word, tamil); };
     commands.focusSearchBox = [&window] {
-        const windows::MainControls& controls = window.controls();
+        const frame::MainControls& controls = window.controls();
         (window.state().SearchLanguage == kEnglishBox ? controls.cboEngSearch : controls.cboTamilSearch)->setFocus();
     };
 
     QObject::connect(c.cmdSearch, &PictureButton::clicked, &window, [&window] { window.commands().search(); });
     QObject::connect(c.cmdClear, &PictureButton::clicked, &window, [&window] { window.commands().clear(); });
-    QObject::connect(c.cmdnext, &PictureButton::clicked, &window, [&window] { cmdnextClick(window); });
-    QObject::connect(c.cmdprevious, &PictureButton::clicked, &window, [&window] { cmdpreviousClick(window); });
+    QObject::connect(c.cmdnext, &PictureButton::clicked, &window, [&window] { window.commands().next(); });
+    QObject::connect(c.cmdprevious, &PictureButton::clicked, &window, [&window] { window.commands().previous(); });
 
     QObject::connect(c.cboEngSearch, &QComboBox::activated, &window, [&window] { cboEngSearchClick(window); });
     QObject::connect(c.cboEngSearch, &QComboBox::editTextChanged, &window, [&window] {
         if (!programState().SearchInProgress)
-            windows::showEntryDisplay(window);
+            frame::showEntryDisplay(window);
     });
 
     // The box's editor has the box as its focus proxy: every key reaches the box first.

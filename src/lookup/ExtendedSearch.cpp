@@ -1,23 +1,28 @@
 #include "lookup/ExtendedSearch.h"
 
-#include "display/RichTextView.h"
-#include "language/InterfaceSwitch.h"
+#include "frame/CommandState.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/SearchBoxes.h"
+#include "frame/Texts.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
-#include "platform/Ansi.h"
 #include "platform/Errors.h"
 #include "platform/Fonts.h"
 #include "platform/InstallHome.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Pictures.h"
 #include "platform/PlainMessageBox.h"
+#include "platform/RichTextView.h"
 #include "store/ContentIndex.h"
 #include "store/JetPattern.h"
-#include "store/ProgramState.h"
+#include "store/LookupKey.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,7 +36,12 @@
 
 namespace orvo::lookup {
 
-using display::RichTextView;
+using frame::DisableCommands;
+using frame::EnableCommands;
+using frame::Text;
+using frame::appendResult;
+using frame::clearResultList;
+using platform::RichTextView;
 
 namespace {
 
@@ -40,18 +50,14 @@ constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
 // Cancel and Escape to feel immediate, rarely enough to cost nothing.
 constexpr qint64 kEventSliceMs = 16;
 
-bool useContentIndex = true;
-
 QString loadingCaption()
 {
-    if (!programState().tamilInterface())
-        return QStringLiteral("Loading Words ");
-    return platform::ansiString({0xE3, 0x9F, 0xF8, 0x8A, 0xF0, 0x86, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x20});
+    return frame::interfaceText(Text::LoadingWords);
 }
 
 QFont loadingFont()
 {
-    return programState().tamilInterface() ? platform::makeFont(QStringLiteral("TAM_Aniezhai"), 11)
+    return programState().tamilInterface() ? platform::makeFont(QLatin1String(platform::kTamFamily), 11)
                                            : platform::makeFont(QStringLiteral("Arial"), 9);
 }
 
@@ -72,7 +78,7 @@ void setBarValue(QProgressBar* bar, double value)
     bar->setValue(qRound(value));
 }
 
-void resetBar(windows::MainControls& c)
+void resetBar(frame::MainControls& c)
 {
     setBarValue(c.prgBarWord, 2);
     c.prgBarWord->setEnabled(true);
@@ -82,9 +88,9 @@ void resetBar(windows::MainControls& c)
 }
 
 // A word search whose headword list the command prepared: the frame, the Cancel button, the bar.
-void showProgressFrame(windows::MainWindow& window)
+void showProgressFrame(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     const bool tamil = programState().tamilInterface();
     c.CmdCancel->setPicture(platform::loadPictureFile(platform::InstallHome::current().programFolder(),
                                                       tamil ? QStringLiteral("\\Pictures\\Cancelt.bmp")
@@ -103,9 +109,9 @@ void showProgressFrame(windows::MainWindow& window)
 }
 
 // The query rejected by the engine: the display says why the list is empty, the frame goes.
-void endOnInvalidQuery(windows::MainWindow& window)
+void endOnInvalidQuery(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
     RichTextView* display = c.rtfDisplay;
@@ -115,15 +121,15 @@ void endOnInvalidQuery(windows::MainWindow& window)
         display->setSelBold(true);
         display->setSelColor(kNotFoundColour);
         if (state.SearchCancelled) {
-            display->setText(QStringLiteral("Search Cancelled ."));
+            display->setText(frame::englishText(Text::SearchCancelled));
         } else {
-            windows::ShowMessage(wordNotFoundMessage(), 0, QString());
+            frame::ShowMessage(frame::interfaceText(Text::WordNotFound), frame::kMsgBoxOkOnly, QString());
             program.WordNotFound = true;
             program.SearchInProgress = false;
             display->setEnabled(true);
         }
     } else {
-        display->setSelFontName(QStringLiteral("TAM_Aniezhai"));
+        display->setSelFontName(QLatin1String(platform::kTamFamily));
         display->setSelFontSize(12);
         display->setSelBold(true);
         display->setSelColor(kNotFoundColour);
@@ -138,19 +144,6 @@ void endOnInvalidQuery(windows::MainWindow& window)
     c.tmrProgress->setInterval(0);
 }
 
-void showExtendedCount(windows::MainWindow& window, int n)
-{
-    QLabel* label = window.controls().lblCount;
-    label->setText(matchCountCaption(n));
-    if (n <= 0)
-        return;
-    if (programState().tamilInterface())
-        label->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), n == 1 ? 11 : 10));
-    else
-        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
-    label->adjustSize();
-}
-
 // The entry-text pass's query. With the content index only the rows that hold the key's characters
 // are tried with the pattern; the statement is otherwise the same, so are its rows and their order.
 // The entry text is read only for the Tamil filter: the rows are sorted without it.
@@ -161,7 +154,7 @@ ListQuery contentQuery(const QString& pattern, const QString& key, bool withCont
     const QString columns = withContent ? QStringLiteral("SELECT Word, content, WordID FROM Words ")
                                         : QStringLiteral("SELECT Word, WordID FROM Words ");
     const QString select = columns + QStringLiteral("WHERE ");
-    const QString match = useContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
+    const QString match = programState().UseContentIndex ? store::contentIndexMatch(store::contentIndexRun(key)) : QString();
     const store::Database& db = programState().DictionaryDb;
     if (!match.isEmpty() && store::hasContentIndex(db)) {
         // Few candidates are tried and sorted at once. Many would keep the first row (and with it Cancel)
@@ -174,9 +167,9 @@ ListQuery contentQuery(const QString& pattern, const QString& key, bool withCont
     return {select + QStringLiteral("Content LIKE ? ORDER BY Word"), {pattern}};
 }
 
-ListQuery entryTextQuery(const windows::MainWindow& window, const QString& key)
+ListQuery entryTextQuery(const frame::MainWindow& window, const QString& key)
 {
-    const bool tamilBox = !window.controls().cboTamilSearch->isHidden();
+    const bool tamilBox = frame::shownSearchBox(window) == kTamilBox;
     if (programState().SearchMode == kWholeWord || window.state().SearchKind == kPickedWordSearch)
         return contentQuery(QStringLiteral("*[( ),(>)]") + key + QStringLiteral("[(;),( ),(,).]*"), key, tamilBox);
     if (tamilBox)
@@ -199,9 +192,120 @@ private:
     QElapsedTimer clock_;
 };
 
-void runCommand(windows::MainWindow& window)
+// The start of every pass: pending window events, one timer step, the progress frame for the passes
+// after the first, and the headword spelt as typed that the last pass held back, listed first.
+void startPass(frame::MainWindow& window, const QString& typed)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
+    WindowState& state = window.state();
+    QApplication::processEvents();
+    c.CmdCancel->setCursor(Qt::ArrowCursor);
+    tmrProgressTimer(window);
+
+    if (!state.ExtendedSearchPass) {
+        c.Frame1->show();
+        resetBar(c);
+        c.CmdCancel->show();
+    }
+    if (state.ExactMatchPending == 1)
+        appendResult(window, typed, state.LastListedWord + QLatin1Char('%') + typed);
+}
+
+// The bar and the label as the rows move them; the widgets are brought up to date whenever window
+// events run (which is when they are painted) and at the end.
+class PassProgress {
+public:
+    explicit PassProgress(frame::MainWindow& window)
+        : c_(window.controls()), state_(window.state()), bar_(c_.prgBarWord), maximum_(bar_->maximum()),
+          value_(barValue(bar_))
+    {
+    }
+
+    // Row i (from 0) of a row with a headword: the bar moves by the band it has reached, and the label
+    // of a numbered pass shows the row, counted after the held-back headword when the list holds items.
+    void step(int i, bool numbered, int listed)
+    {
+        if (!state_.ExtendedSearchActive)
+            return;
+        const double m = maximum_;
+        if (recorded_ >= m / 2 + m / 4 + m / 8)
+            value_ = m / 2 + m / 4 + m / 8;
+        else if (recorded_ >= m / 2 + m / 4)
+            value_ += i % 2000 == 0;
+        else if (recorded_ >= m / 2 + m / 8)
+            value_ += i % 500 == 0;
+        else if (recorded_ >= m / 2)
+            value_ += i % 100 == 0;
+        else if (recorded_ >= m / 4)
+            value_ += i % 10 == 0;
+        else
+            value_ += 1;
+        if (numbered)
+            caption_ = listed == 0 ? i + 1 : i + state_.ExactMatchPending;
+        recorded_ = std::nearbyint(value_);
+        changed_ = true;
+    }
+
+    void show()
+    {
+        if (!changed_)
+            return;
+        setBarValue(bar_, value_);
+        if (state_.ExtendedSearchActive) {
+            const QFont font = loadingFont();
+            if (c_.Label1->font() != font)
+                c_.Label1->setFont(font);
+            c_.Label1->setText(caption_ < 0 ? loadingCaption() : loadingCaption() + QString::number(caption_));
+        }
+        changed_ = false;
+    }
+
+    // Window events ran: the timer may have moved the bar.
+    void reread() { value_ = barValue(bar_); }
+
+    // The pass read all its rows: a bar only the rows moved goes to its end.
+    void finish()
+    {
+        if (value_ == recorded_) {
+            value_ = maximum_;
+            changed_ = true;
+        }
+        show();
+    }
+
+private:
+    frame::MainControls& c_;
+    const WindowState& state_;
+    QProgressBar* bar_;
+    const double maximum_;
+    double value_;
+    double recorded_ = 0;
+    int caption_ = -1; // the row number the label shows, -1 for none
+    bool changed_ = false;
+};
+
+// One row's headword into the list, a homonym as bank(2). The headword spelt exactly as typed is held
+// back, once a search, for the next pass to list first.
+void listRow(frame::MainWindow& window, const QString& word, const QString& typed)
+{
+    WindowState& state = window.state();
+    const QString trimmed = word.trimmed();
+    const bool homonym = !trimmed.isEmpty() && trimmed.back() >= u'0' && trimmed.back() <= u'9';
+    const QString text = homonym ? resultListText(trimmed) : word;
+    if (word == typed) {
+        if (!state.ExactMatchSeen) {
+            state.ExactMatchSeen = true;
+            state.ExactMatchPending = 1;
+        }
+    } else {
+        appendResult(window, text, text + QLatin1Char('%') + typed);
+    }
+    state.LastListedWord = text;
+}
+
+void runCommand(frame::MainWindow& window)
+{
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
 
@@ -211,7 +315,7 @@ void runCommand(windows::MainWindow& window)
     c.rtfDisplay->show();
     c.lblCount->setText(QString());
 
-    const bool englishBox = !c.cboEngSearch->isHidden();
+    const bool englishBox = frame::shownSearchBox(window) == kEnglishBox;
     if (englishBox && c.cboEngSearch->currentText().trimmed().size() == 1)
         return;
 
@@ -229,10 +333,7 @@ void runCommand(windows::MainWindow& window)
     c.CmdCancel->setCursor(Qt::ArrowCursor);
     state.SearchCancelled = false;
     c.cmdSearch->setDefault(true);
-    if (englishBox)
-        state.SearchLanguage = kEnglishBox;
-    else if (!c.cboTamilSearch->isHidden())
-        state.SearchLanguage = kTamilBox;
+    state.SearchLanguage = englishBox ? kEnglishBox : kTamilBox;
 
     if (state.SearchLanguage == kEnglishBox && !c.cboEngSearch->currentText().trimmed().isEmpty()) {
         showProgressFrame(window);
@@ -241,18 +342,19 @@ void runCommand(windows::MainWindow& window)
     } else if (state.SearchLanguage == kTamilBox && !c.cboTamilSearch->currentText().trimmed().isEmpty()) {
         showProgressFrame(window);
         if (program.tamilInterface()) {
-            c.lblCount->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), c.lblCount->font().pointSizeF()));
-            c.lblCount->setText(platform::ansiString({0xAB, 0xEE, 0xB4, 0x41, 0xF8, 0xB6, 0x2E, 0x2E, 0x2E}));
+            c.lblCount->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), c.lblCount->font().pointSizeF()));
+            c.lblCount->setText(frame::tamilText(Text::WaitSearching));
             c.Label1->setFont(platform::makeFont(c.Label1->font().family(), 11));
         } else {
             c.lblCount->setFont(platform::makeFont(QStringLiteral("Arial"), c.lblCount->font().pointSizeF()));
-            c.lblCount->setText(QStringLiteral("Wait..Searching Now"));
+            c.lblCount->setText(frame::englishText(Text::WaitSearching));
             c.Label1->setFont(platform::makeFont(c.Label1->font().family(), 9));
         }
         state.SearchKind = kExtendedSearch;
         RunSearch(window);
     } else {
-        windows::ShowMessage(noWordToSearchMessage(), 64, QStringLiteral("Orvo Dictionary"));
+        frame::ShowMessage(frame::interfaceText(Text::NoWordToSearch), frame::kMsgBoxInformation,
+                           frame::englishText(Text::DictionaryTitle));
     }
 
     c.cmdSearch->setDefault(false);
@@ -265,31 +367,25 @@ void runCommand(windows::MainWindow& window)
 
 } // namespace
 
-qint16& ProgressTicks()
-{
-    static qint16 ticks = 0;
-    return ticks;
-}
-
 void setContentIndexUse(bool on)
 {
-    useContentIndex = on;
+    programState().UseContentIndex = on;
 }
 
-void cmdExtendedClick(windows::MainWindow& window)
+void cmdExtendedClick(frame::MainWindow& window)
 {
     try {
         runCommand(window);
     } catch (const platform::RuntimeError& error) {
-        language::reportPictureFailure(window, error.number(), error.description());
+        frame::reportPictureFailure(window, error.number(), error.description());
     } catch (const store::StoreError& error) {
         platform::showPlainMessage(error.description());
     }
 }
 
-void runExtendedSearch(windows::MainWindow& window, const QString& word)
+void runExtendedSearch(frame::MainWindow& window, const QString& word)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     c.cboTamilSearch->hide();
     c.cboEngSearch->show();
     c.cboEngSearch->setEditText(word);
@@ -297,13 +393,13 @@ void runExtendedSearch(windows::MainWindow& window, const QString& word)
     cmdExtendedClick(window);
 }
 
-void SearchExtended(windows::MainWindow& window, QString& text)
+void SearchExtended(frame::MainWindow& window, QString& text)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     programState().WordNotFound = false;
     const QString typed = text;
-    const QString key = StripApostrophes(text);
+    const QString key = store::StripApostrophes(text);
     state.SearchKey = key;
     state.ExactMatchPending = 0;
     // A search that does not come through RunSearch (a stop word, a picked word) must not inherit the
@@ -317,8 +413,10 @@ void SearchExtended(windows::MainWindow& window, QString& text)
             total += run();
             return true;
         } catch (const store::StoreError& error) {
-            if (error.number() != store::StoreError::InvalidQuery)
+            if (error.number() != store::StoreError::InvalidQuery) {
+                platform::logSwallowed("extended search pass", error);
                 return true;
+            }
             endOnInvalidQuery(window);
             return false;
         }
@@ -340,30 +438,16 @@ void SearchExtended(windows::MainWindow& window, QString& text)
         }))
         return;
 
-    showExtendedCount(window, total);
+    showMatchCount(window, total, CountOf::ExtendedSearch);
     if (!c.Frame1->isHidden())
         c.Frame1->hide();
     state.ExtendedResults = true;
 }
 
-int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, const QString& typed)
+int DumptoResultExtend(frame::MainWindow& window, const ListQuery& query, const QString& typed)
 {
-    windows::MainControls& c = window.controls();
     WindowState& state = window.state();
-    QListWidget* list = c.lstMainWords;
-    QProgressBar* bar = c.prgBarWord;
-
-    QApplication::processEvents();
-    c.CmdCancel->setCursor(Qt::ArrowCursor);
-    tmrProgressTimer(window);
-
-    if (!state.ExtendedSearchPass) {
-        c.Frame1->show();
-        resetBar(c);
-        c.CmdCancel->show();
-    }
-    if (state.ExactMatchPending == 1)
-        appendResult(window, typed, state.LastListedWord + QLatin1Char('%') + typed);
+    startPass(window, typed);
 
     state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
     store::Recordset& rows = state.ResultRecordset;
@@ -374,29 +458,10 @@ int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, cons
             return 0;
     }
 
-    const bool tamilBox = !c.cboTamilSearch->isHidden();
+    const bool tamilBox = frame::shownSearchBox(window) == kTamilBox;
     const store::JetPattern tamilFilter(QStringLiteral("*[!(\u00AC),(\u00AA),(\u00AB)]") + typed + QStringLiteral("[!(\u00A3)]*"));
-    const double maximum = bar->maximum();
     const bool numbered = !state.ExtendedSearchPass;
-
-    // The bar and the label as the rows move them; the widgets are brought up to date whenever window
-    // events run (which is when they are painted) and at the end.
-    double value = barValue(bar);
-    double recorded = 0; // v
-    int caption = -1;    // the row number the label shows, -1 for none
-    bool changed = false;
-    const auto showProgress = [&] {
-        if (!changed)
-            return;
-        setBarValue(bar, value);
-        if (state.ExtendedSearchActive) {
-            const QFont font = loadingFont();
-            if (c.Label1->font() != font)
-                c.Label1->setFont(font);
-            c.Label1->setText(caption < 0 ? loadingCaption() : loadingCaption() + QString::number(caption));
-        }
-        changed = false;
-    };
+    PassProgress progress(window);
     EventSlices slices;
 
     int i = 0;
@@ -408,68 +473,36 @@ int DumptoResultExtend(windows::MainWindow& window, const ListQuery& query, cons
         }
 
         if (slices.due()) {
-            showProgress();
+            progress.show();
             slices.run();
-            value = barValue(bar);
+            progress.reread();
         }
         if (state.SearchCancelled) {
-            showProgress();
+            progress.show();
             return i;
         }
 
         const QString word = rows.field(0).toString();
         if (!word.isEmpty()) {
-            if (state.ExtendedSearchActive) {
-                if (recorded >= maximum / 2 + maximum / 4 + maximum / 8)
-                    value = maximum / 2 + maximum / 4 + maximum / 8;
-                else if (recorded >= maximum / 2 + maximum / 4)
-                    value += i % 2000 == 0;
-                else if (recorded >= maximum / 2 + maximum / 8)
-                    value += i % 500 == 0;
-                else if (recorded >= maximum / 2)
-                    value += i % 100 == 0;
-                else if (recorded >= maximum / 4)
-                    value += i % 10 == 0;
-                else
-                    value += 1;
-                if (numbered)
-                    caption = list->count() == 0 ? i + 1 : i + state.ExactMatchPending;
-                recorded = std::nearbyint(value);
-                changed = true;
-            }
+            progress.step(i, numbered, window.controls().lstMainWords->count());
             if (listIsFull(window)) {
-                showProgress();
+                progress.show();
                 return 0;
             }
-            const QString trimmed = word.trimmed();
-            const bool homonym = !trimmed.isEmpty() && trimmed.back() >= u'0' && trimmed.back() <= u'9';
-            const QString text = homonym ? resultListText(trimmed) : word;
-            if (word == typed) {
-                if (!state.ExactMatchSeen) {
-                    state.ExactMatchSeen = true;
-                    state.ExactMatchPending = 1;
-                }
-            } else {
-                appendResult(window, text, text + QLatin1Char('%') + typed);
-            }
-            state.LastListedWord = text;
+            listRow(window, word, typed);
         }
         ++i;
     }
 
-    if (value == recorded) {
-        value = maximum;
-        changed = true;
-    }
-    showProgress();
+    progress.finish();
     state.ExtendedSearchActive = false;
     return i;
 }
 
-void tmrProgressTimer(windows::MainWindow& window)
+void tmrProgressTimer(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
-    qint16& ticks = ProgressTicks();
+    frame::MainControls& c = window.controls();
+    qint16& ticks = window.state().ProgressTicks;
     if (ticks <= c.prgBarWord->maximum() / 32.0) {
         for (int step = 0; step < 3; ++step)
             setBarValue(c.prgBarWord, ++ticks);
@@ -478,9 +511,9 @@ void tmrProgressTimer(windows::MainWindow& window)
     }
 }
 
-void CmdCancelClick(windows::MainWindow& window)
+void CmdCancelClick(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     window.state().SearchCancelled = true;
     c.Frame1->hide();
     c.CmdCancel->hide();
@@ -489,9 +522,9 @@ void CmdCancelClick(windows::MainWindow& window)
     (window.state().SearchLanguage == kTamilBox ? c.cboTamilSearch : c.cboEngSearch)->setFocus();
 }
 
-void connectExtendedSearch(windows::MainWindow& window)
+void connectExtendedSearch(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     window.commands().extended = [&window] { cmdExtendedClick(window); };
     QObject::connect(c.cmdExtended, &platform::PictureButton::clicked, &window, [&window] { window.commands().extended(); });
     QObject::connect(c.CmdCancel, &platform::PictureButton::clicked, &window, [&window] { CmdCancelClick(window); });

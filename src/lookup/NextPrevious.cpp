@@ -1,11 +1,11 @@
 #include "lookup/NextPrevious.h"
 
-#include "display/EntryOpening.h"
-#include "language/SearchLanguage.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "lookup/EnglishBox.h"
-#include "store/ProgramState.h"
+#include "platform/Log.h"
+#include "store/LookupKey.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -45,15 +45,15 @@ qlonglong selectedWordId(const QString& key)
     return 0;
 }
 
-void stepHeadword(windows::MainWindow& window, int step)
+void stepHeadword(frame::MainWindow& window, int step)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     QListWidget* list = c.lstMainWords;
     if (list->count() == 0)
         return;
     try {
         const QListWidgetItem* selected = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
-        const QString key = display::entryKeyOf(selected ? selected->text() : QString());
+        const QString key = store::entryKeyOf(selected ? selected->text() : QString());
         const qlonglong n = selectedWordId(key);
 
         QString newWord;
@@ -63,29 +63,30 @@ void stepHeadword(windows::MainWindow& window, int step)
             newWord = row.field(QStringLiteral("word")).toString(); // past the last headword: 3021, nothing changes
         }
 
-        language::cmdEnglishClick(window);
+        frame::runCommand(window.commands().english);
         window.state().ComboKeyNavigation = false;
         c.cboEngSearch->setEditText(newWord);
         cboEngSearchClick(window);
         programState().SearchInProgress = false;
 
         for (int i = 0; i < list->count(); ++i) {
-            if (display::entryKeyOf(list->item(i)->text()) == newWord)
+            if (store::entryKeyOf(list->item(i)->text()) == newWord)
                 list->setCurrentRow(i);
         }
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("next or previous headword", error);
         window.unsetCursor();
     }
 }
 
 } // namespace
 
-void cmdnextClick(windows::MainWindow& window)
+void cmdnextClick(frame::MainWindow& window)
 {
     stepHeadword(window, +1);
 }
 
-void cmdpreviousClick(windows::MainWindow& window)
+void cmdpreviousClick(frame::MainWindow& window)
 {
     stepHeadword(window, -1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -9,7 +9,7 @@ namespace orvo::lookup {
 // Next and Previous (cmdnext, cmdprevious; Page Down and Page Up in the English box): search the
 // headword whose WordID follows or precedes that of the selected item's headword. Past either end the
 // box gets an empty text; Next on the last headword changes nothing.
-void cmdnextClick(windows::MainWindow& window);
-void cmdpreviousClick(windows::MainWindow& window);
+void cmdnextClick(frame::MainWindow& window);
+void cmdpreviousClick(frame::MainWindow& window);
 
 } // namespace orvo::lookup

@@ -1,25 +1,22 @@
 #include "lookup/ResultList.h"
 
-#include "platform/Ansi.h"
-#include "store/ProgramState.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/Texts.h"
+#include "platform/Fonts.h"
+#include "platform/Log.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 namespace orvo::lookup {
 
-namespace {
+using frame::appendResult;
 
-QString tooManyWordsMessage()
-{
-    if (!programState().tamilInterface())
-        return QStringLiteral("Too many words selected, Cannot add anymore");
-    return platform::ansiString({0x47, 0xAC, 0xF8, 0xF2, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0x9C, 0x2C, 0x20,
-                                 0xDE, 0x51, 0x20, 0xAA, 0xEA, 0xA3, 0x9F, 0xE8, 0xAC, 0xF7, 0x20, 0xE3, 0x9F,
-                                 0xF8, 0xBA, 0xAE, 0xF2, 0xA3, 0xB6});
-}
+namespace {
 
 bool endsInDigit(const QString& word)
 {
@@ -42,28 +39,20 @@ bool listHolds(const QListWidget* list, const QString& text)
     return false;
 }
 
-void restorePointer(windows::MainWindow& window)
+void restorePointer(frame::MainWindow& window)
 {
     window.unsetCursor();
 }
 
 } // namespace
 
-bool listIsFull(windows::MainWindow& window)
+bool listIsFull(frame::MainWindow& window)
 {
     if (window.controls().lstMainWords->count() < kResultListCapacity)
         return false;
-    windows::ShowMessage(tooManyWordsMessage(), 64, QStringLiteral("Orvo Dictionary"));
+    frame::ShowMessage(frame::interfaceText(frame::Text::TooManyWords), frame::kMsgBoxInformation,
+                       frame::englishText(frame::Text::DictionaryTitle));
     return true;
-}
-
-void appendResult(windows::MainWindow& window, const QString& text, const QString& key)
-{
-    QListWidget* list = window.controls().lstMainWords;
-    list->addItem(text);
-    QStringList& keys = window.state().ResultKeys;
-    keys.resize(list->count());
-    keys.last() = key;
 }
 
 QString resultListText(const QString& word)
@@ -73,7 +62,7 @@ QString resultListText(const QString& word)
     return word.left(word.size() - 1) + QLatin1Char('(') + word.back() + QLatin1Char(')');
 }
 
-int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QString& typed)
+int DumptoResult(frame::MainWindow& window, const ListQuery& query, const QString& typed)
 {
     WindowState& state = window.state();
     QListWidget* list = window.controls().lstMainWords;
@@ -106,13 +95,14 @@ int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QStr
         }
         state.ExtendedSearchActive = false;
         return count;
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("headword lister", error);
         restorePointer(window);
         return 0;
     }
 }
 
-int DumpSubWords(windows::MainWindow& window, const ListQuery& query)
+int DumpSubWords(frame::MainWindow& window, const ListQuery& query)
 {
     WindowState& state = window.state();
     try {
@@ -128,19 +118,21 @@ int DumpSubWords(windows::MainWindow& window, const ListQuery& query)
             ++count;
         }
         return count;
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("derived-word lister", error);
         restorePointer(window);
         return 0;
     }
 }
 
-int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
+int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query)
 {
     WindowState& state = window.state();
     QListWidget* list = window.controls().lstMainWords;
     try {
         state.ResultRecordset = programState().DictionaryDb.openRecordset(query.sql, query.params, store::dbOpenDynaset);
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
+        platform::logSwallowed("extended derived-word lister", error);
         return 0;
     }
     int count = 0;
@@ -160,11 +152,13 @@ int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
             }
             ++count;
             rows.moveNext();
-        } catch (const store::StoreError&) {
+        } catch (const store::StoreError& error) {
             // a row that cannot be read is skipped
+            platform::logSwallowed("extended derived-word lister, row skipped", error);
             try {
                 rows.moveNext();
-            } catch (const store::StoreError&) {
+            } catch (const store::StoreError& next) {
+                platform::logSwallowed("extended derived-word lister, stopped", next);
                 break;
             }
         }
@@ -172,7 +166,24 @@ int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query)
     return count;
 }
 
-void RemoveDuplicateResult(windows::MainWindow& window, const QString& text)
+void showMatchCount(frame::MainWindow& window, int n, CountOf search)
+{
+    QLabel* label = window.controls().lblCount;
+    label->setText(frame::matchCountCaption(n));
+    if (n <= 0)
+        return;
+    if (programState().tamilInterface()) {
+        const double size = search == CountOf::ExtendedSearch && n != 1 ? 10 : 11;
+        label->setFont(platform::makeFont(QLatin1String(platform::kTamFamily), size));
+    } else {
+        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
+    }
+    label->adjustSize();
+    if (search == CountOf::WordSearch)
+        label->show();
+}
+
+void RemoveDuplicateResult(frame::MainWindow& window, const QString& text)
 {
     QListWidget* list = window.controls().lstMainWords;
     QStringList& keys = window.state().ResultKeys;
@@ -183,12 +194,6 @@ void RemoveDuplicateResult(windows::MainWindow& window, const QString& text)
         if (i < keys.size())
             keys.removeAt(i);
     }
-}
-
-void clearResultList(windows::MainWindow& window)
-{
-    window.controls().lstMainWords->clear();
-    window.state().ResultKeys.clear();
 }
 
 } // namespace orvo::lookup

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
-namespace orvo::windows {
+namespace orvo::frame {
 class MainWindow;
 }
 
@@ -19,10 +19,7 @@ struct ListQuery {
 inline constexpr int kResultListCapacity = 32701;
 
 // The capacity rule: true when the list is full, after telling the user so.
-bool listIsFull(windows::MainWindow& window);
-
-// Appends an item to the result list and writes its key at the same index.
-void appendResult(windows::MainWindow& window, const QString& text, const QString& key);
+bool listIsFull(frame::MainWindow& window);
 
 // The list text of a stored word: a final digit becomes a homonym number, bank2 -> bank(2).
 QString resultListText(const QString& word);
@@ -33,20 +30,23 @@ QString resultListText(const QString& word);
 
 // Headwords (word, content, WordID rows), then the derived words of the last listed headword that the
 // list does not hold yet. Keys end with the search text as typed.
-int DumptoResult(windows::MainWindow& window, const ListQuery& query, const QString& typed);
+int DumptoResult(frame::MainWindow& window, const ListQuery& query, const QString& typed);
 
 // Derived words (SubWord, Word, HWord rows) of the word search: the list shows Word, the key ends with
 // HWord. A text listed again replaces its earlier item.
-int DumpSubWords(windows::MainWindow& window, const ListQuery& query);
+int DumpSubWords(frame::MainWindow& window, const ListQuery& query);
 
 // Derived words of the extended search: numbered homonyms always, a plain word only into an empty list.
 // Counts every row, listed or not.
-int DumptoResultSubwords(windows::MainWindow& window, const ListQuery& query);
+int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query);
+
+// The count label after a search that listed n items: the caption in the interface language, sized to
+// its text. In Tamil the extended search writes more than one match a point smaller; the word search
+// also shows the label.
+enum class CountOf { WordSearch, ExtendedSearch };
+void showMatchCount(frame::MainWindow& window, int n, CountOf search);
 
 // Removes every item but the last whose text equals text, with its key.
-void RemoveDuplicateResult(windows::MainWindow& window, const QString& text);
-
-// Empties the result list and its keys.
-void clearResultList(windows::MainWindow& window);
+void RemoveDuplicateResult(frame::MainWindow& window, const QString& text);
 
 } // namespace orvo::lookup

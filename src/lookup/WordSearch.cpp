@@ -1,22 +1,25 @@
 #include "lookup/WordSearch.h"
 
-#include "display/RichTextView.h"
-#include "language/InterfaceSwitch.h"
+#include "frame/CommandState.h"
+#include "frame/Failures.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
+#include "frame/SearchBoxes.h"
+#include "frame/Texts.h"
 #include "lookup/EnglishBox.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/ResultList.h"
-#include "lookup/WordText.h"
-#include "platform/Ansi.h"
 #include "platform/Errors.h"
-#include "platform/Fonts.h"
 #include "platform/InstallHome.h"
+#include "platform/Log.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/PlainMessageBox.h"
-#include "store/ProgramState.h"
+#include "platform/RichTextView.h"
+#include "store/LookupKey.h"
 #include "store/StoreError.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,19 +28,23 @@
 
 namespace orvo::lookup {
 
-using display::RichTextView;
+using frame::DisableCommands;
+using frame::EnableCommands;
+using frame::Text;
+using frame::clearResultList;
+using platform::RichTextView;
 
 namespace {
 
 constexpr quint32 kNotFoundColour = 3342489; // RGB 153, 0, 51
 
-int listDerivedWords(windows::MainWindow& window, const QString& subWord)
+int listDerivedWords(frame::MainWindow& window, const QString& subWord)
 {
     return DumpSubWords(window, {QStringLiteral("Select SubWord,Word,HWord from SubWords Where SubWord = ?"), {subWord}});
 }
 
 // The spelling variants tried when neither the headword nor the key is a derived word.
-int listVariants(windows::MainWindow& window, const QString& typed)
+int listVariants(frame::MainWindow& window, const QString& typed)
 {
     const QChar space(QLatin1Char(' '));
     const QChar hyphen(QLatin1Char('-'));
@@ -61,30 +68,16 @@ int listVariants(windows::MainWindow& window, const QString& typed)
     return listDerivedWords(window, second);
 }
 
-void emptySearchBoxes(windows::MainWindow& window)
+void emptySearchBoxes(frame::MainWindow& window)
 {
     window.controls().cboEngSearch->setEditText(QString());
     window.controls().cboTamilSearch->setEditText(QString());
 }
 
-void showCount(windows::MainWindow& window, int n)
-{
-    QLabel* label = window.controls().lblCount;
-    label->setText(matchCountCaption(n));
-    if (n <= 0)
-        return;
-    if (programState().tamilInterface())
-        label->setFont(platform::makeFont(QStringLiteral("TAM_Aniezhai"), 11));
-    else
-        label->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
-    label->adjustSize();
-    label->show();
-}
-
 // A search that listed nothing: the cancelled note, the one automatic extended search, or not found.
-void reportEmptyResult(windows::MainWindow& window, const QString& typed)
+void reportEmptyResult(frame::MainWindow& window, const QString& typed)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
     RichTextView* display = c.rtfDisplay;
@@ -102,9 +95,9 @@ void reportEmptyResult(windows::MainWindow& window, const QString& typed)
     }
     if (state.SearchCancelled) {
         if (english)
-            display->setText(QStringLiteral("Search Cancelled ."));
+            display->setText(frame::englishText(Text::SearchCancelled));
     } else if (state.SearchLanguage != kEnglishBox || state.ExtendedTried) {
-        windows::ShowMessage(wordNotFoundMessage(), 0, QString());
+        frame::ShowMessage(frame::interfaceText(Text::WordNotFound), frame::kMsgBoxOkOnly, QString());
         program.SearchInProgress = false;
         if (english)
             program.WordNotFound = true;
@@ -117,7 +110,7 @@ void reportEmptyResult(windows::MainWindow& window, const QString& typed)
     display->setEnabled(true);
 }
 
-void showAbbreviations(windows::MainWindow& window)
+void showAbbreviations(frame::MainWindow& window)
 {
     RichTextView* display = window.controls().rtfDisplay;
     display->setMousePointer(RichTextView::MousePointer::Arrow);
@@ -135,9 +128,9 @@ void showAbbreviations(windows::MainWindow& window)
     display->setEnabled(true);
 }
 
-void runSearchCommand(windows::MainWindow& window)
+void runSearchCommand(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     ProgramState& program = programState();
 
@@ -152,13 +145,13 @@ void runSearchCommand(windows::MainWindow& window)
     state.SearchCancelled = false;
     c.lblCount->setText(QString());
 
-    if (!c.cboEngSearch->isHidden()) {
+    if (frame::shownSearchBox(window) == kEnglishBox) {
         if (c.cboEngSearch->currentText().toLower() == QLatin1String("abbr")) {
             showAbbreviations(window);
             return;
         }
         state.SearchLanguage = kEnglishBox;
-    } else if (!c.cboTamilSearch->isHidden()) {
+    } else {
         state.SearchLanguage = kTamilBox;
     }
 
@@ -173,8 +166,8 @@ void runSearchCommand(windows::MainWindow& window)
         c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Custom);
     } else {
         c.rtfDisplay->setMousePointer(RichTextView::MousePointer::Arrow);
-        windows::ShowMessage(noWordToSearchMessage(), 64,
-                             program.tamilInterface() ? QString() : QStringLiteral("Orvo Dictionary"));
+        frame::ShowMessage(frame::interfaceText(Text::NoWordToSearch), frame::kMsgBoxInformation,
+                           program.tamilInterface() ? QString() : frame::englishText(Text::DictionaryTitle));
     }
 
     EnableCommands(window);
@@ -184,43 +177,17 @@ void runSearchCommand(windows::MainWindow& window)
 
 } // namespace
 
-QString matchCountCaption(int n)
-{
-    if (n <= 0)
-        return QString();
-    const bool tamil = programState().tamilInterface();
-    const QString phrase = n == 1 ? (tamil ? language::matchReturnedTamil() : language::matchReturnedEnglish())
-                                  : (tamil ? language::matchesReturnedTamil() : language::matchesReturnedEnglish());
-    return QString::number(n) + QLatin1Char(' ') + phrase;
-}
-
-QString noWordToSearchMessage()
-{
-    if (!programState().tamilInterface())
-        return QStringLiteral("No word to search");
-    return platform::ansiString(
-        {0xAB, 0xEE, 0xEC, 0x20, 0xAA, 0xEA, 0xA3, 0x99, 0x20, 0xE3, 0xB6, 0x8B, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
-}
-
-QString wordNotFoundMessage()
-{
-    if (!programState().tamilInterface())
-        return QStringLiteral("Word Not Found");
-    return platform::ansiString({0xDE, 0x89, 0xEE, 0x20, 0xAA, 0xEA, 0xA3, 0x99, 0x20, 0xDC, 0xE8, 0xF3, 0xA3,
-                                 0x46, 0x4A, 0x99, 0x20, 0xDE, 0x99, 0xAC, 0xF4});
-}
-
-void startExtendedSearchFallback(windows::MainWindow& window)
+void startExtendedSearchFallback(frame::MainWindow& window)
 {
     cmdExtendedClick(window);
 }
 
-void cmdSearchClick(windows::MainWindow& window)
+void cmdSearchClick(frame::MainWindow& window)
 {
     try {
         runSearchCommand(window);
     } catch (const platform::RuntimeError& error) {
-        if (language::reportPictureFailure(window, error.number(), error.description()))
+        if (frame::reportPictureFailure(window, error.number(), error.description()))
             return;
         EnableCommands(window);
     } catch (const store::StoreError& error) {
@@ -229,9 +196,9 @@ void cmdSearchClick(windows::MainWindow& window)
     }
 }
 
-void RunSearch(windows::MainWindow& window)
+void RunSearch(frame::MainWindow& window)
 {
-    windows::MainControls& c = window.controls();
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     programState().WordNotFound = false;
     window.setCursor(Qt::WaitCursor);
@@ -261,13 +228,14 @@ void RunSearch(windows::MainWindow& window)
         }
         if (state.SearchLanguage == kTamilBox)
             c.cboEngSearch->setEditText(QString());
-    } catch (const store::StoreError&) {
+    } catch (const store::StoreError& error) {
         // the search ends with what it listed
+        platform::logSwallowed("search", error);
     }
     window.unsetCursor();
 }
 
-void SearchWord(windows::MainWindow& window, QString& text)
+void SearchWord(frame::MainWindow& window, QString& text)
 {
     WindowState& state = window.state();
     QListWidget* list = window.controls().lstMainWords;
@@ -275,13 +243,13 @@ void SearchWord(windows::MainWindow& window, QString& text)
     state.ExtendedSearchActive = false;
     const QString typed = text;
 
-    StripApostrophes(text);
-    text = StripSpaces(text);
-    text = StripHyphens(text);
-    text = StripUnderscores(text);
-    text = StripDashes(text);
-    text = StripSemicolons(text);
-    text = StripCommas(text);
+    store::StripApostrophes(text);
+    text = store::StripSpaces(text);
+    text = store::StripHyphens(text);
+    text = store::StripUnderscores(text);
+    text = store::StripDashes(text);
+    text = store::StripSemicolons(text);
+    text = store::StripCommas(text);
     const QString key = text;
     state.SearchKey = key;
 
@@ -301,7 +269,7 @@ void SearchWord(windows::MainWindow& window, QString& text)
     }
     if (n > 0)
         list->setCurrentRow(0);
-    showCount(window, n);
+    showMatchCount(window, n, CountOf::WordSearch);
     state.ExtendedResults = false;
 }
 

@@ -108,22 +108,29 @@ QString upperBound(const QString& prefix)
     return {};
 }
 
-} // namespace
+// The tokens of one query with the tests the rewrites ask of them.
+struct Tokens {
+    const QString& sql;
+    std::vector<Token> list;
 
-RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool wantRowid)
+    size_t size() const { return list.size(); }
+    TokenType type(size_t i) const { return list[i].type; }
+    QStringView text(size_t i) const { return QStringView(sql).mid(list[i].start, list[i].length); }
+    bool isWord(size_t i, QStringView word) const
+    {
+        return i < list.size() && list[i].type == TokenType::Word && text(i).compare(word, Qt::CaseInsensitive) == 0;
+    }
+    bool isPunct(size_t i, QStringView p) const
+    {
+        return i < list.size() && list[i].type == TokenType::Punct && text(i) == p;
+    }
+    bool isName(size_t i) const { return list[i].type == TokenType::Word || list[i].type == TokenType::Quoted; }
+};
+
+void checkParameterCount(const Tokens& tokens, const QVariantList& params)
 {
-    const std::vector<Token> tokens = tokenize(sql);
-    const auto text = [&](size_t i) { return QStringView(sql).mid(tokens[i].start, tokens[i].length); };
-    const auto isWord = [&](size_t i, QStringView word) {
-        return i < tokens.size() && tokens[i].type == TokenType::Word
-               && text(i).compare(word, Qt::CaseInsensitive) == 0;
-    };
-    const auto isPunct = [&](size_t i, QStringView p) {
-        return i < tokens.size() && tokens[i].type == TokenType::Punct && text(i) == p;
-    };
-
     qsizetype placeholders = 0;
-    for (const Token& t : tokens)
+    for (const Token& t : tokens.list)
         placeholders += t.type == TokenType::Param;
     if (placeholders != params.size()) {
         throw StoreError(StoreError::WrongParameterCount,
@@ -131,70 +138,75 @@ RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool
                              ? QStringLiteral("Too few parameters. Expected %1.").arg(placeholders)
                              : QStringLiteral("Too many parameters. Expected %1.").arg(placeholders));
     }
+}
 
-    RewrittenQuery out;
-    std::vector<Edit> edits;
-
-    // Optional leading _rowid_ for an updatable recordset.
-    if (wantRowid && isWord(0, u"select") && !isWord(1, u"distinct") && !isWord(1, u"all")) {
-        size_t from = 0;
-        bool simple = true;
-        int depth = 0;
-        for (size_t i = 1; i < tokens.size() && simple; ++i) {
-            if (isPunct(i, u"(")) {
-                simple = from != 0; // a function call in the select list: no single row behind it
-                ++depth;
-            } else if (isPunct(i, u")")) {
-                --depth;
-            } else if (depth == 0 && from == 0 && isWord(i, u"from")) {
-                from = i;
-            } else if (depth == 0
-                       && (isWord(i, u"group") || isWord(i, u"having") || isWord(i, u"join")
-                           || isWord(i, u"union") || isWord(i, u"intersect") || isWord(i, u"except")
-                           || (from != 0 && i == from + 2 && isPunct(i, u",")))) {
-                simple = false;
-            }
-        }
-        const size_t table = from + 1;
-        if (simple && from != 0 && table < tokens.size()
-            && (tokens[table].type == TokenType::Word || tokens[table].type == TokenType::Quoted)
-            && (table + 1 == tokens.size() || isWord(table + 1, u"where") || isWord(table + 1, u"order")
-                || isWord(table + 1, u"limit") || isPunct(table + 1, u";"))) {
-            QString name = text(table).toString();
-            if (tokens[table].type == TokenType::Quoted)
-                name = name.mid(1, name.size() - 2);
-            out.rowidAdded = true;
-            out.table = name;
-            edits.push_back({tokens[0].start + tokens[0].length, 0, QStringLiteral(" _rowid_,")});
+// Optional leading _rowid_ for an updatable recordset: only a plain select of one table has one row
+// behind each result row.
+void addRowid(const Tokens& tokens, RewrittenQuery& out, std::vector<Edit>& edits)
+{
+    if (!tokens.isWord(0, u"select") || tokens.isWord(1, u"distinct") || tokens.isWord(1, u"all"))
+        return;
+    size_t from = 0;
+    bool simple = true;
+    int depth = 0;
+    for (size_t i = 1; i < tokens.size() && simple; ++i) {
+        if (tokens.isPunct(i, u"(")) {
+            simple = from != 0; // a function call in the select list: no single row behind it
+            ++depth;
+        } else if (tokens.isPunct(i, u")")) {
+            --depth;
+        } else if (depth == 0 && from == 0 && tokens.isWord(i, u"from")) {
+            from = i;
+        } else if (depth == 0
+                   && (tokens.isWord(i, u"group") || tokens.isWord(i, u"having") || tokens.isWord(i, u"join")
+                       || tokens.isWord(i, u"union") || tokens.isWord(i, u"intersect") || tokens.isWord(i, u"except")
+                       || (from != 0 && i == from + 2 && tokens.isPunct(i, u",")))) {
+            simple = false;
         }
     }
+    const size_t table = from + 1;
+    if (!simple || from == 0 || table >= tokens.size() || !tokens.isName(table))
+        return;
+    if (!(table + 1 == tokens.size() || tokens.isWord(table + 1, u"where") || tokens.isWord(table + 1, u"order")
+          || tokens.isWord(table + 1, u"limit") || tokens.isPunct(table + 1, u";")))
+        return;
+    QString name = tokens.text(table).toString();
+    if (tokens.type(table) == TokenType::Quoted)
+        name = name.mid(1, name.size() - 2);
+    out.rowidAdded = true;
+    out.table = name;
+    edits.push_back({tokens.list[0].start + tokens.list[0].length, 0, QStringLiteral(" _rowid_,")});
+}
 
-    // Index ranges for "col LIKE ?" with a literal prefix.
-    out.params = params;
+// Index ranges for "col LIKE ?" with a literal prefix: the prefix and its upper bound are bound in
+// front of the pattern. Returns whether some like is left that must read every row.
+bool addLikeRanges(const Tokens& tokens, RewrittenQuery& out, std::vector<Edit>& edits)
+{
     qsizetype param = 0;
     qsizetype inserted = 0;
     bool scanningLike = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].type == TokenType::Param) {
+        if (tokens.type(i) == TokenType::Param) {
             ++param;
             continue;
         }
-        if (!isWord(i, u"like") || i < 2 || i + 1 >= tokens.size() || tokens[i + 1].type != TokenType::Param)
+        if (!tokens.isWord(i, u"like") || i < 2 || i + 1 >= tokens.size() || tokens.type(i + 1) != TokenType::Param)
             continue;
         const size_t column = i - 1;
         const size_t before = i - 2;
         const size_t after = i + 2;
-        const bool columnOk = tokens[column].type == TokenType::Word || tokens[column].type == TokenType::Quoted;
-        const bool beforeOk = isWord(before, u"where") || isWord(before, u"and") || isWord(before, u"or")
-                              || isWord(before, u"not") || isPunct(before, u"(");
-        const bool afterOk = after == tokens.size() || isWord(after, u"or") || isWord(after, u"and")
-                             || isWord(after, u"order") || isWord(after, u"group") || isWord(after, u"limit")
-                             || isPunct(after, u")") || isPunct(after, u";");
-        if (!columnOk || !beforeOk || !afterOk || isWord(column, u"not")) {
+        const bool beforeOk = tokens.isWord(before, u"where") || tokens.isWord(before, u"and")
+                              || tokens.isWord(before, u"or") || tokens.isWord(before, u"not")
+                              || tokens.isPunct(before, u"(");
+        const bool afterOk = after == tokens.size() || tokens.isWord(after, u"or") || tokens.isWord(after, u"and")
+                             || tokens.isWord(after, u"order") || tokens.isWord(after, u"group")
+                             || tokens.isWord(after, u"limit") || tokens.isPunct(after, u")")
+                             || tokens.isPunct(after, u";");
+        if (!tokens.isName(column) || !beforeOk || !afterOk || tokens.isWord(column, u"not")) {
             scanningLike = true;
             continue;
         }
-        const QVariant& value = params[param];
+        const QVariant& value = out.params[param + inserted];
         const QString prefix = value.typeId() == QMetaType::QString ? JetPattern(value.toString()).literalPrefix()
                                                                      : QString();
         const QString high = prefix.isEmpty() ? QString() : upperBound(prefix);
@@ -202,22 +214,41 @@ RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool
             scanningLike = true;
             continue;
         }
-        const QString col = text(column).toString();
-        edits.push_back({tokens[column].start, tokens[i + 1].start + 1 - tokens[column].start,
+        const QString col = tokens.text(column).toString();
+        edits.push_back({tokens.list[column].start, tokens.list[i + 1].start + 1 - tokens.list[column].start,
                          QStringLiteral("(%1 >= ? COLLATE JETNOCASE AND %1 < ? COLLATE JETNOCASE AND %1 LIKE ?)")
                              .arg(col)});
         out.params.insert(param + inserted, high);
         out.params.insert(param + inserted, prefix);
         inserted += 2;
     }
+    return scanningLike;
+}
 
-    // A like that must read every row: with "ORDER BY col" SQLite would walk col's index and fetch
-    // each row out of order, three times slower than reading the table and sorting what matched.
-    // "+col" keeps the order (and the column's collation) but takes the index out of the choice.
+// A like that must read every row: with "ORDER BY col" SQLite would walk col's index and fetch
+// each row out of order, three times slower than reading the table and sorting what matched.
+// "+col" keeps the order (and the column's collation) but takes the index out of the choice.
+void keepScansOffTheOrderIndex(const Tokens& tokens, std::vector<Edit>& edits)
+{
     const size_t n = tokens.size();
-    if (scanningLike && n >= 3 && isWord(n - 3, u"order") && isWord(n - 2, u"by")
-        && (tokens[n - 1].type == TokenType::Word || tokens[n - 1].type == TokenType::Quoted))
-        edits.push_back({tokens[n - 1].start, 0, QStringLiteral("+")});
+    if (n >= 3 && tokens.isWord(n - 3, u"order") && tokens.isWord(n - 2, u"by") && tokens.isName(n - 1))
+        edits.push_back({tokens.list[n - 1].start, 0, QStringLiteral("+")});
+}
+
+} // namespace
+
+RewrittenQuery rewriteQuery(const QString& sql, const QVariantList& params, bool wantRowid)
+{
+    const Tokens tokens{sql, tokenize(sql)};
+    checkParameterCount(tokens, params);
+
+    RewrittenQuery out;
+    out.params = params;
+    std::vector<Edit> edits;
+    if (wantRowid)
+        addRowid(tokens, out, edits);
+    if (addLikeRanges(tokens, out, edits))
+        keepScansOffTheOrderIndex(tokens, edits);
 
     out.sql = sql;
     for (auto it = edits.rbegin(); it != edits.rend(); ++it) // edits are in text order

@@ -1,8 +1,8 @@
 // The test dictionary as the builder makes it from tests/fixtures/fixture-dictionary.txt, read through
 // the store with the program's own query texts.
+#include "builder/Road.h"
 #include "platform/Settings.h"
 #include "store/Database.h"
-#include "store/builder/Road.h"
 #include "tamil/TamConverter.h"
 
 #include <gtest/gtest.h>

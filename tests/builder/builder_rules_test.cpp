@@ -1,10 +1,10 @@
+#include "builder/AffixRules.h"
+#include "builder/DictionaryPlan.h"
+#include "builder/Morphology.h"
+#include "builder/Road.h"
+#include "builder/SourceFiles.h"
+#include "builder/WordNetSource.h"
 #include "store/JetPattern.h"
-#include "store/builder/AffixRules.h"
-#include "store/builder/DictionaryPlan.h"
-#include "store/builder/Morphology.h"
-#include "store/builder/Road.h"
-#include "store/builder/SourceFiles.h"
-#include "store/builder/WordNetSource.h"
 #include "tamil/TamConverter.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,16 @@
-#include "display/EntryOpening.h"
 #include "display/EntryRenderer.h"
-#include "display/RichTextView.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Ansi.h"
 #include "platform/PictureButton.h"
+#include "platform/RichTextView.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "store/ProgramState.h"
-#include "support/TempDir.h"
-#include "windows/MainWindow.h"
+#include "store/LookupKey.h"
+#include "support/StartedWindow.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QListWidget>
 #include <QProgressBar>
@@ -24,7 +25,7 @@
 
 using namespace orvo;
 using display::RenderEntry;
-using display::RichTextView;
+using platform::RichTextView;
 using platform::ansiString;
 
 namespace {
@@ -103,8 +104,8 @@ struct RenderCase {
 
 class EntryRendering : public ::testing::Test {
 protected:
-    windows::MainWindow window;
-    windows::MainControls& c = window.controls();
+    frame::MainWindow window;
+    frame::MainControls& c = window.controls();
     RichTextView& view = *window.controls().rtfDisplay;
 };
 
@@ -205,43 +206,31 @@ TEST_F(EntryRendering, StartsFreshIndentsTheEntryPutsTheCaretAtTheTopAndTakesDow
     EXPECT_EQ(c.tmrProgress->interval(), 0);
 }
 
-// A small dictionary opened as the program's, and a window whose list opens entries.
+// The started window over a small dictionary; its list opens entries.
 class EntryOpening : public ::testing::Test {
 protected:
+    static void writeRows(const QString& path)
+    {
+        QFile::remove(path);
+        store::DictionaryWriter writer(path, platform::databasePassword());
+        writer.addWord("BANK1", "<E>the wrong row", 1);
+        writer.addWord("bank1", "<HEB>bank<E> a river side", 2);
+        writer.addWord("bank2", "<HEB>bank<E> money", 3);
+        writer.addWord("icecream", "<HEB>ice-cream<E> cold", 4);
+        writer.setOptions(QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("P"));
+        writer.finish();
+    }
     void SetUp() override
     {
-        const QString path = dir.filePath("Win2sys.dll");
-        {
-            store::DictionaryWriter writer(path, platform::databasePassword());
-            writer.addWord("BANK1", "<E>the wrong row", 1);
-            writer.addWord("bank1", "<HEB>bank<E> a river side", 2);
-            writer.addWord("bank2", "<HEB>bank<E> money", 3);
-            writer.addWord("icecream", "<HEB>ice-cream<E> cold", 4);
-            writer.finish();
-        }
-        programState().DictionaryDb = store::Database::open(path, false, true, platform::databaseConnectString());
-        display::connectEntryDisplay(window);
-        window.state().SearchLanguage = kEnglishBox;
-        window.show();
-        window.activateWindow();
+        ASSERT_TRUE(started.started) << started.plain.messages.join(QLatin1Char('|')).toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    void TearDown() override { programState().DictionaryDb = store::Database(); }
 
-    orvo::testing::TempDir dir;
-    windows::MainWindow window;
-    windows::MainControls& c = window.controls();
+    orvo::testing::StartedWindow started{orvo::testing::StartedWindow::Setup{writeRows, {}, {}, {}}};
+    frame::MainWindow& window = started.window;
+    frame::MainControls& c = window.controls();
     RichTextView& view = *window.controls().rtfDisplay;
 };
-
-TEST(EntryKey, StripsSeparatorsAndTheHomonymParentheses)
-{
-    EXPECT_EQ(display::entryKeyOf("bank(1)"), u"bank1");
-    EXPECT_EQ(display::entryKeyOf("ice-cream"), u"icecream");
-    EXPECT_EQ(display::entryKeyOf("o'clock, etc."), u"oclocketc.");
-    EXPECT_EQ(display::entryKeyOf("bank1(0)"), u"bank1(0)") << "only the digits 1 to 9 are homonyms";
-    EXPECT_EQ(display::entryKeyOf("(2)"), u"2");
-}
 
 TEST_F(EntryOpening, SelectingAnItemOpensTheRowSpeltExactlyLikeItsKey)
 {

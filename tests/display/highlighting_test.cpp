@@ -1,9 +1,9 @@
 #include "display/EntryRenderer.h"
 #include "display/Highlighting.h"
-#include "display/RichTextView.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/Ansi.h"
-#include "store/ProgramState.h"
-#include "windows/MainWindow.h"
+#include "platform/RichTextView.h"
 
 #include <QComboBox>
 #include <QTextBlock>
@@ -37,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const ColourRun& run)
 }
 
 // The view's text in runs of one colour, read back through the view over each fragment.
-std::vector<ColourRun> colourRuns(display::RichTextView& view)
+std::vector<ColourRun> colourRuns(platform::RichTextView& view)
 {
     std::vector<ColourRun> runs;
     const QString text = view.text();
@@ -85,10 +85,10 @@ protected:
         return colourRuns(view);
     }
 
-    windows::MainWindow window;
-    windows::MainControls& c = window.controls();
+    frame::MainWindow window;
+    frame::MainControls& c = window.controls();
     WindowState& state = window.state();
-    display::RichTextView& view = *window.controls().rtfDisplay;
+    platform::RichTextView& view = *window.controls().rtfDisplay;
     display::HighlightWords words;
     qint16 savedMode = kWholeWord;
 };

@@ -1,14 +1,13 @@
 #include "display/EntryRenderer.h"
 #include "display/Highlighting.h"
-#include "display/RichTextView.h"
 #include "display/WordPickUp.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 #include "lookup/WordSearch.h"
 #include "platform/Ansi.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
-#include "support/TestHome.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "platform/RichTextView.h"
+#include "support/StartedWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,33 +34,12 @@ QT_END_NAMESPACE
 
 namespace {
 
-// The started main window over the fixture dictionary, with the word pick-up wired and every message
-// box answered and recorded.
-class PickUpWindow {
+// The started window over the fixture dictionary, searching whole words.
+class PickUpWindow : public orvo::testing::StartedWindow {
 public:
-    PickUpWindow()
-    {
-        QFile::remove(home.databasePath());
-        fixtureCopied = QFile::copy(QStringLiteral(ORVO_BINARY_DIR "/fixtures/fixture.dll"), home.databasePath());
-        previousResponder = windows::setMessageBoxResponder([this](const windows::MessageRequest& request) {
-            messages << request.text;
-            return int(windows::kMsgYes);
-        });
-        started = store::startMainWindow(window) == 0;
-        savedMode = programState().SearchMode;
-        programState().SearchMode = kWholeWord;
-        window.activateWindow();
-    }
-    ~PickUpWindow()
-    {
-        programState().SearchMode = savedMode;
-        if (!window.isUnloaded())
-            window.unload();
-        windows::setMessageBoxResponder(previousResponder);
-    }
+    PickUpWindow() { programState().SearchMode = kWholeWord; }
 
-    windows::MainControls& c() { return window.controls(); }
-    display::RichTextView& view() { return *window.controls().rtfDisplay; }
+    platform::RichTextView& view() { return *window.controls().rtfDisplay; }
 
     void search(const QString& word)
     {
@@ -76,23 +54,13 @@ public:
         view().setSelStart(at + 1);
         display::rtfDisplayClick(window);
     }
-    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
-
-    PlainMessageRecorder plain;
-    TestHome home;
-    bool fixtureCopied = false;
-    windows::MainWindow window;
-    QStringList messages;
-    windows::MessageBoxResponder previousResponder;
-    bool started = false;
-    qint16 savedMode = kWholeWord;
 };
 
 class WordPickUp : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(w.started && w.fixtureCopied) << w.plain.messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(w.started) << w.plain.messages.join(QLatin1Char('|')).toStdString();
         w.search("dog");
         ASSERT_TRUE(w.view().text().startsWith(u"dog")) << w.view().text().toStdString();
     }
@@ -145,7 +113,7 @@ TEST_F(WordPickUp, EnglishWordFoundByTheWordSearchOpensItsEntry)
     EXPECT_TRUE(w.c().Frame1->isHidden());
     EXPECT_TRUE(w.c().lstMainWords->isEnabled());
     EXPECT_EQ(w.view().selStart(), 0);
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 }
 
 TEST_F(WordPickUp, EnglishWordNotInTheHeadwordsGoesToTheExtendedSearchAndIsColoured)
@@ -153,8 +121,8 @@ TEST_F(WordPickUp, EnglishWordNotInTheHeadwordsGoesToTheExtendedSearchAndIsColou
     w.clickInside("lovers");
     EXPECT_EQ(w.listed(), QStringList{"dog"});
     EXPECT_TRUE(w.window.state().ExtendedTried);
-    EXPECT_TRUE(w.messages.isEmpty());
-    display::RichTextView& view = w.view();
+    EXPECT_TRUE(w.messageTexts().isEmpty());
+    platform::RichTextView& view = w.view();
     const int at = view.text().indexOf(u"lovers");
     ASSERT_GE(at, 0) << view.text().toStdString();
     view.setSelStart(at);
@@ -168,7 +136,7 @@ TEST_F(WordPickUp, TamilWordSearchesTheTamilEquivalents)
     EXPECT_FALSE(w.c().cboTamilSearch->isHidden());
     EXPECT_EQ(w.window.state().SearchLanguage, kTamilBox);
     EXPECT_TRUE(w.listed().contains(u"dog")) << w.listed().join(',').toStdString();
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 }
 
 TEST_F(WordPickUp, WordAcrossTwoFontsIsTamilAndNotFoundEmptiesBothBoxes)
@@ -176,7 +144,7 @@ TEST_F(WordPickUp, WordAcrossTwoFontsIsTamilAndNotFoundEmptiesBothBoxes)
     display::RenderEntry(w.window, "<E>xq<T>zw", "");
     w.clickInside("xq");
     EXPECT_FALSE(w.c().cboTamilSearch->isHidden()) << "the mixed word was searched as Tamil";
-    EXPECT_EQ(w.messages, QStringList{lookup::wordNotFoundMessage()});
+    EXPECT_EQ(w.messageTexts(), QStringList{frame::interfaceText(frame::Text::WordNotFound)});
     EXPECT_TRUE(programState().WordNotFound);
     EXPECT_TRUE(w.listed().isEmpty());
     EXPECT_TRUE(w.c().cboEngSearch->currentText().isEmpty());
@@ -207,12 +175,12 @@ TEST_F(WordPickUp, ClicksThatRunNoSearch)
     EXPECT_FALSE(w.window.state().DisplayMouseDown);
     EXPECT_EQ(w.listed(), (QStringList{"dog", "extra"}));
     EXPECT_EQ(w.view().text(), shown);
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 }
 
 TEST_F(WordPickUp, MouseClickDoubleClickAndKeysOfTheDisplay)
 {
-    display::RichTextView& view = w.view();
+    platform::RichTextView& view = w.view();
     QApplication::processEvents();
     QTextCursor at(view.document());
     at.setPosition(view.text().indexOf(u"Canis") + 2);

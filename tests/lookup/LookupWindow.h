@@ -1,19 +1,13 @@
 #pragma once
 
-#include "display/EntryOpening.h"
-#include "display/RichTextView.h"
-#include "lookup/EnglishBox.h"
 #include "platform/Keys.h"
+#include "platform/RichTextView.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
-#include "support/TestHome.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "support/StartedWindow.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -46,45 +40,16 @@ inline TestWords standardWords()
              {"o'clock-tea", "o'clock-tea", "oclock"}}};
 }
 
-// The real main window over a temporary home holding the given dictionary, with the English look-up
-// and the entry display wired, and every message box answered and recorded.
-class LookupWindow {
+// The started window over a small dictionary of the given words, with helpers for the English box.
+class LookupWindow : public StartedWindow {
 public:
     explicit LookupWindow(const TestWords& words = standardWords(), const TestHome::Options& options = {},
                           const QByteArray& englishHistory = {})
-        : home(options)
+        : StartedWindow(Setup{[&words, &options](const QString& path) { writeWords(path, words, options); }, options,
+                              englishHistory, {}})
     {
-        {
-            store::DictionaryWriter writer(home.databasePath(), platform::databasePassword());
-            qint32 id = 0;
-            for (const QString& word : words.words)
-                writer.addWord(word, QStringLiteral("<HEB>") + word + QStringLiteral("<E> entry of ") + word, ++id);
-            for (const QStringList& row : words.subWords)
-                writer.addSubWord(row[0], row[1], row[2]);
-            writer.setOptions(options.language, options.sound, options.search);
-            writer.finish();
-        }
-        home.writeHistory(QStringLiteral("EnglishList"), englishHistory);
-        previousResponder = windows::setMessageBoxResponder([this](const windows::MessageRequest& request) {
-            messages << request;
-            return int(windows::kMsgYes);
-        });
-        window.onUnload = [this] { store::unloadMainWindow(window); };
-        windows::connectFrameCommands(window);
-        lookup::connectLookup(window);
-        display::connectEntryDisplay(window);
-        loaded = store::loadMainWindow(window);
-        window.show();
     }
 
-    ~LookupWindow()
-    {
-        if (!window.isUnloaded())
-            window.unload();
-        windows::setMessageBoxResponder(previousResponder);
-    }
-
-    windows::MainControls& c() { return window.controls(); }
     QComboBox* box() { return window.controls().cboEngSearch; }
 
     // Types the text into the empty English box and presses Enter there.
@@ -96,7 +61,6 @@ public:
     }
     void pressEnter() { QTest::keyClick(box(), Qt::Key_Return); }
 
-    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
     QStringList history()
     {
         QStringList items;
@@ -104,20 +68,20 @@ public:
             items << box()->itemText(i);
         return items;
     }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const windows::MessageRequest& request : messages)
-            texts << request.text;
-        return texts;
-    }
 
-    PlainMessageRecorder plain; // before the home: the home's destruction must not show anything
-    TestHome home;
-    windows::MainWindow window;
-    QList<windows::MessageRequest> messages;
-    windows::MessageBoxResponder previousResponder;
-    bool loaded = false;
+private:
+    static void writeWords(const QString& path, const TestWords& words, const TestHome::Options& options)
+    {
+        QFile::remove(path);
+        store::DictionaryWriter writer(path, platform::databasePassword());
+        qint32 id = 0;
+        for (const QString& word : words.words)
+            writer.addWord(word, QStringLiteral("<HEB>") + word + QStringLiteral("<E> entry of ") + word, ++id);
+        for (const QStringList& row : words.subWords)
+            writer.addSubWord(row[0], row[1], row[2]);
+        writer.setOptions(options.language, options.sound, options.search);
+        writer.finish();
+    }
 };
 
 } // namespace orvo::testing

@@ -1,19 +1,14 @@
 #include "LookupWindow.h"
-#include "display/EntryOpening.h"
-#include "display/RichTextView.h"
-#include "language/InterfaceSwitch.h"
-#include "lookup/EnglishBox.h"
+#include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
+#include "frame/Texts.h"
 #include "lookup/ExtendedSearch.h"
 #include "platform/Ansi.h"
 #include "platform/PictureButton.h"
+#include "platform/RichTextView.h"
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
-#include "store/MainWindowLifecycle.h"
-#include "store/ProgramState.h"
-#include "support/TestHome.h"
-#include "windows/FrameCommands.h"
-#include "windows/MainWindow.h"
-#include "windows/MessageBox.h"
+#include "support/StartedWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -53,40 +48,16 @@ void copyFixture(const QString& path)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORVO_BINARY_DIR "/fixtures/fixture.dll"), path));
 }
 
-// The main window over a temporary home holding the dictionary that install() writes, with the look-up,
-// the extended search and the entry display wired, and every message box answered and recorded.
-class ExtendedWindow {
+// The started window over the dictionary that install() writes, with the extended search's commands.
+class ExtendedWindow : public orvo::testing::StartedWindow {
 public:
-    explicit ExtendedWindow(const std::function<void(const QString&)>& install)
-    {
-        install(home.databasePath());
-        previous = windows::setMessageBoxResponder([this](const windows::MessageRequest& request) {
-            messages << request.text;
-            return int(windows::kMsgYes);
-        });
-        window.onUnload = [this] { store::unloadMainWindow(window); };
-        windows::connectFrameCommands(window);
-        lookup::connectLookup(window);
-        lookup::connectExtendedSearch(window);
-        display::connectEntryDisplay(window);
-        loaded = store::loadMainWindow(window);
-        window.show();
-    }
-    ~ExtendedWindow()
-    {
-        if (!window.isUnloaded())
-            window.unload();
-        windows::setMessageBoxResponder(previous);
-        lookup::setContentIndexUse(true);
-    }
-
-    windows::MainControls& c() { return window.controls(); }
+    explicit ExtendedWindow(const Install& install) : StartedWindow(Setup{install, {}, {}, {}}) {}
 
     // Alt+E over the given text in the English box, in the given mode.
     void extended(const QString& text, qint16 mode = kWholeWord)
     {
         programState().SearchMode = mode;
-        messages.clear();
+        requests.clear();
         // No history: an item equal but for case would replace the typed text when the focus leaves
         // the box for Cancel.
         c().cboEngSearch->clear();
@@ -96,27 +67,18 @@ public:
     void extendedTamil(const QString& text, qint16 mode)
     {
         programState().SearchMode = mode;
-        messages.clear();
+        requests.clear();
         c().cboEngSearch->hide();
         c().cboTamilSearch->show();
         c().cboTamilSearch->setEditText(text);
         lookup::cmdExtendedClick(window);
     }
-
-    QStringList listed() { return orvo::testing::listedItems(c().lstMainWords); }
-
-    PlainMessageRecorder plain;
-    TestHome home;
-    windows::MainWindow window;
-    QStringList messages;
-    windows::MessageBoxResponder previous;
-    bool loaded = false;
 };
 
 QString countCaption(int n)
 {
     return QString::number(n) + QLatin1Char(' ')
-        + (n == 1 ? language::matchReturnedEnglish() : language::matchesReturnedEnglish());
+        + (n == 1 ? frame::englishText(frame::Text::MatchReturned) : frame::englishText(frame::Text::MatchesReturned));
 }
 
 // The Windows-1252 reading of TAM bytes: how the entries store Tamil.
@@ -138,7 +100,7 @@ TEST(ExtendedSearch, WholeWordAndPartialAtThePatternsEdges)
         {"e13openonly", "<E>a (cat"},       {"e14null", QString()},
     };
     ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     struct Case {
         qint16 mode;
         QStringList listed;
@@ -155,7 +117,7 @@ TEST(ExtendedSearch, WholeWordAndPartialAtThePatternsEdges)
             w.extended(QStringLiteral("cat"), c.mode);
             EXPECT_EQ(w.listed(), c.listed) << "mode " << c.mode << " indexed " << indexed;
             EXPECT_EQ(w.c().lblCount->text(), countCaption(int(c.listed.size())));
-            EXPECT_TRUE(w.messages.isEmpty());
+            EXPECT_TRUE(w.messageTexts().isEmpty());
             EXPECT_TRUE(w.c().Frame1->isHidden());
             EXPECT_EQ(w.window.state().ResultKeys.value(0), c.listed.value(0) + QStringLiteral("%cat"));
         }
@@ -165,7 +127,7 @@ TEST(ExtendedSearch, WholeWordAndPartialAtThePatternsEdges)
 TEST(ExtendedSearch, ExactHeadwordFirstAndTheCountOfEveryRowStepped)
 {
     ExtendedWindow w(copyFixture);
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     struct Case {
         const char* typed;
         qint16 mode;
@@ -194,14 +156,14 @@ TEST(ExtendedSearch, ExactHeadwordFirstAndTheCountOfEveryRowStepped)
         EXPECT_TRUE(w.c().Frame1->isHidden()) << c.typed;
     }
     // Only the search that found nothing reports it.
-    EXPECT_EQ(w.messages, QStringList{QStringLiteral("Word Not Found")});
+    EXPECT_EQ(w.messageTexts(), QStringList{QStringLiteral("Word Not Found")});
     EXPECT_EQ(w.window.state().ResultKeys.isEmpty(), true);
 }
 
 TEST(ExtendedSearch, StopWordsAndOneLetterWords)
 {
     ExtendedWindow w(copyFixture);
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     // A search that saw its exact headword comes first: the stop word's own headword still leads.
     w.extended(QStringLiteral("cat"));
     w.extended(QStringLiteral("the"));
@@ -210,37 +172,37 @@ TEST(ExtendedSearch, StopWordsAndOneLetterWords)
     EXPECT_EQ(listed.first(), QStringLiteral("the"));
     EXPECT_GT(listed.size(), 10);
     EXPECT_EQ(listed.count(QStringLiteral("the")), 1);
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
     EXPECT_TRUE(w.c().Frame1->isHidden());
 
     // A stop word found nowhere: no message either.
     w.extended(QStringLiteral("was"));
     EXPECT_TRUE(w.listed().isEmpty());
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 
     // One letter: the command does nothing at all.
     w.extended(QStringLiteral("cat"));
     w.extended(QStringLiteral(" a "));
     EXPECT_EQ(w.listed(), (QStringList{"cat", "dog"}));
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 
     // A one-letter word that the word search does not find: neither results nor a message.
     w.c().cboEngSearch->setEditText(QStringLiteral("q"));
     w.window.commands().search();
     EXPECT_TRUE(w.listed().isEmpty());
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 }
 
 TEST(ExtendedSearch, WordSearchFallsBackOnceThenReportsNotFound)
 {
     ExtendedWindow w(copyFixture);
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.c().cboEngSearch->setEditText(QStringLiteral("feline"));
     w.window.commands().search();
     EXPECT_EQ(w.listed(), QStringList{QStringLiteral("cat")});
     EXPECT_EQ(w.window.state().ResultKeys, QStringList{QStringLiteral("cat%feline")});
     EXPECT_EQ(w.c().lblCount->text(), countCaption(1));
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
     EXPECT_TRUE(w.c().rtfDisplay->text().contains(QStringLiteral("feline mammal")));
     EXPECT_TRUE(w.c().cmdSearch->isEnabled());
     EXPECT_FALSE(w.c().cmdSearch->isDefault());
@@ -248,16 +210,16 @@ TEST(ExtendedSearch, WordSearchFallsBackOnceThenReportsNotFound)
     w.c().cboEngSearch->setEditText(QStringLiteral("qwertyuiop"));
     w.window.commands().search();
     EXPECT_TRUE(w.listed().isEmpty());
-    EXPECT_EQ(w.messages, QStringList{QStringLiteral("Word Not Found")});
+    EXPECT_EQ(w.messageTexts(), QStringList{QStringLiteral("Word Not Found")});
     EXPECT_TRUE(programState().WordNotFound);
 }
 
 TEST(ExtendedSearch, ContentIndexGivesThePlainScansResults)
 {
     ExtendedWindow w(copyFixture);
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     const auto snapshot = [&] {
-        return std::make_tuple(w.listed(), w.window.state().ResultKeys, w.c().lblCount->text(), w.messages);
+        return std::make_tuple(w.listed(), w.window.state().ResultKeys, w.c().lblCount->text(), w.messageTexts());
     };
     const char* words[] = {"cat", "Cat", "bank", "run", "the", "co", "ice cream", "b1", "b?nk", "[c]at", "c*t",
                            "e-mail", "o'clock", "colo", "a\"b", "[cat", "ION"};
@@ -295,30 +257,30 @@ TEST(ExtendedSearch, CancelOrEscapeMidPassKeepsWhatWasFound)
     for (int i = 0; i < 20000; ++i)
         rows.append({QStringLiteral("w%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("<E>a cat here")});
     ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
 
     // Pressed once the list holds something: the pass stops at its next row, the items stay.
-    const std::function<void(windows::MainWindow&)> presses[] = {
-        [](windows::MainWindow& window) { window.controls().CmdCancel->click(); },
-        [](windows::MainWindow& window) {
+    const std::function<void(frame::MainWindow&)> presses[] = {
+        [](frame::MainWindow& window) { window.controls().CmdCancel->click(); },
+        [](frame::MainWindow& window) {
             window.controls().CmdCancel->setFocus();
             window.setKeyPreview(true);
             QTest::keyClick(window.controls().CmdCancel, Qt::Key_Escape);
         },
     };
     for (const auto& press : presses) {
-        QTimer watcher;
-        watcher.setInterval(0);
+        // Pressed from inside the pass the moment the 100th item is listed: a pass of 20000 rows can end
+        // within one slice of window events on a fast machine, so a press that waits for one may come late.
         bool pressed = false;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            if (!pressed && w.c().lstMainWords->count() >= 100) {
-                pressed = true;
-                press(w.window);
-            }
-        });
-        watcher.start();
+        const QMetaObject::Connection watcher =
+            QObject::connect(w.c().lstMainWords->model(), &QAbstractItemModel::rowsInserted, [&] {
+                if (!pressed && w.c().lstMainWords->count() >= 100) {
+                    pressed = true;
+                    press(w.window);
+                }
+            });
         w.extended(QStringLiteral("cat"));
-        watcher.stop();
+        QObject::disconnect(watcher);
         ASSERT_TRUE(pressed);
         EXPECT_TRUE(w.window.state().SearchCancelled);
         const int n = w.c().lstMainWords->count();
@@ -327,7 +289,7 @@ TEST(ExtendedSearch, CancelOrEscapeMidPassKeepsWhatWasFound)
         EXPECT_EQ(w.window.state().ResultKeys.size(), n);
         EXPECT_EQ(w.c().lblCount->text(), countCaption(n));
         EXPECT_TRUE(w.c().Frame1->isHidden());
-        EXPECT_TRUE(w.messages.isEmpty());
+        EXPECT_TRUE(w.messageTexts().isEmpty());
         EXPECT_TRUE(w.c().cmdSearch->isEnabled());
     }
 
@@ -336,7 +298,7 @@ TEST(ExtendedSearch, CancelOrEscapeMidPassKeepsWhatWasFound)
     w.extended(QStringLiteral("cat"));
     EXPECT_TRUE(w.listed().isEmpty());
     EXPECT_EQ(w.c().rtfDisplay->text().trimmed(), QStringLiteral("Search Cancelled ."));
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.messageTexts().isEmpty());
 }
 
 TEST(ExtendedSearch, PartialSearchStopsAtTheListsCapacity)
@@ -345,11 +307,11 @@ TEST(ExtendedSearch, PartialSearchStopsAtTheListsCapacity)
     for (int i = 0; i < lookup::kResultListCapacity + 5; ++i)
         rows.append({QStringLiteral("w%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("<E>concatenate")});
     ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     w.extended(QStringLiteral("cat"), kPartial);
     EXPECT_EQ(w.c().lstMainWords->count(), lookup::kResultListCapacity);
     EXPECT_EQ(w.window.state().ResultKeys.size(), lookup::kResultListCapacity);
-    EXPECT_EQ(w.messages, QStringList{QStringLiteral("Too many words selected, Cannot add anymore")});
+    EXPECT_EQ(w.messageTexts(), QStringList{QStringLiteral("Too many words selected, Cannot add anymore")});
     // The full pass reports 0: nothing counted.
     EXPECT_EQ(w.c().lblCount->text(), QString());
     EXPECT_TRUE(w.c().Frame1->isHidden());
@@ -361,7 +323,7 @@ TEST(ExtendedSearch, ProgressBarBandsAndLabel)
     for (int i = 0; i < 3000; ++i)
         rows.append({QStringLiteral("w%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("<E>a cat here")});
     ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     // Seen at the first events after 2,500 rows: the bar is in its slow bands, never past 87.5, and the
     // label carries the row number.
     QTimer watcher;
@@ -399,7 +361,7 @@ TEST(ExtendedSearch, ManyCandidatesWalkedInWordOrderGiveThePlainScansResults)
         rows.append({QStringLiteral("w%1").arg(i * 7919 % 21001, 5, 10, QLatin1Char('0')), content});
     }
     ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(w.started);
     for (const qint16 mode : {kWholeWord, kPartial}) {
         lookup::setContentIndexUse(true);
         w.extended(QStringLiteral("cat"), mode);

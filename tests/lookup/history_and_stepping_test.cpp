@@ -1,5 +1,5 @@
 #include "LookupWindow.h"
-
+#include "frame/ResultItems.h"
 #include "lookup/ResultList.h"
 #include "lookup/WordSearch.h"
 #include "platform/Ansi.h"
@@ -103,7 +103,7 @@ TEST(NextPrevious, StepThroughTheHeadwordsInDictionaryOrder)
         LookupWindow w;
         w.enter(QString::fromLatin1(c.start));
         ASSERT_FALSE(w.listed().isEmpty()) << c.start;
-        w.messages.clear();
+        w.requests.clear();
         QTest::keyClick(w.box(), c.key);
         EXPECT_EQ(w.box()->currentText(), QString::fromLatin1(c.boxAfter)) << c.start;
         EXPECT_EQ(w.listed(), c.listedAfter) << c.start;
@@ -152,7 +152,7 @@ TEST(ResultListers, ListTextsOfStoredWords)
     const lookup::ListQuery all{QStringLiteral("SELECT SubWord, Word, HWord FROM SubWords"), {}};
     EXPECT_EQ(lookup::DumptoResultSubwords(w.window, all), 3);
     EXPECT_EQ(w.listed(), QStringList{"co(2)"});
-    lookup::clearResultList(w.window);
+    frame::clearResultList(w.window);
     EXPECT_EQ(lookup::DumpSubWords(w.window, all), 3);
     EXPECT_EQ(w.listed(), (QStringList{"co(2)", "  tea ", "cup"}));
 }
@@ -173,13 +173,13 @@ TEST(ResultListers, ListingStopsAtTheCapacityWithAMessage)
         EXPECT_EQ(w.c().lstMainWords->count(), lookup::kResultListCapacity) << language;
         EXPECT_EQ(w.window.state().ResultKeys.size(), lookup::kResultListCapacity) << language;
         EXPECT_EQ(w.window.state().ResultKeys.last(), QStringLiteral("w32700x%w")) << language;
-        ASSERT_EQ(w.messages.size(), 1) << language;
-        EXPECT_EQ(w.messages[0].buttons, 64);
-        EXPECT_EQ(w.messages[0].tooltip, QStringLiteral("Orvo Dictionary"));
+        ASSERT_EQ(w.requests.size(), 1) << language;
+        EXPECT_EQ(w.requests[0].buttons, 64);
+        EXPECT_EQ(w.requests[0].tooltip, QStringLiteral("Orvo Dictionary"));
         if (options.language == QLatin1String("E"))
-            EXPECT_EQ(w.messages[0].text, QStringLiteral("Too many words selected, Cannot add anymore"));
+            EXPECT_EQ(w.requests[0].text, QStringLiteral("Too many words selected, Cannot add anymore"));
         else
-            EXPECT_EQ(platform::toAnsi(w.messages[0].text).toHex(' '),
+            EXPECT_EQ(platform::toAnsi(w.requests[0].text).toHex(' '),
                       QByteArray("47 ac f8 f2 20 aa ea a3 9f e8 9c 2c 20 de 51 20 aa ea a3 9f e8 ac f7 20 e3 9f "
                                  "f8 ba ae f2 a3 b6"));
     }

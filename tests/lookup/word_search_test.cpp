@@ -1,6 +1,6 @@
 #include "LookupWindow.h"
-
-#include "language/InterfaceSwitch.h"
+#include "frame/ResultItems.h"
+#include "frame/Texts.h"
 #include "lookup/ResultList.h"
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
@@ -18,9 +18,9 @@ namespace {
 QString countCaption(int n, bool tamil = false)
 {
     if (n == 1)
-        return QStringLiteral("1 ") + (tamil ? language::matchReturnedTamil() : language::matchReturnedEnglish());
+        return QStringLiteral("1 ") + (tamil ? frame::tamilText(frame::Text::MatchReturned) : frame::englishText(frame::Text::MatchReturned));
     return QString::number(n) + QLatin1Char(' ')
-        + (tamil ? language::matchesReturnedTamil() : language::matchesReturnedEnglish());
+        + (tamil ? frame::tamilText(frame::Text::MatchesReturned) : frame::englishText(frame::Text::MatchesReturned));
 }
 
 } // namespace
@@ -48,14 +48,14 @@ TEST(WordSearch, EnterListsHeadwordsHomonymsAndDerivedWords)
         {"o'clock tea", {"o'clock-tea"}, {"o'clock-tea%oclock"}},
     };
     LookupWindow w;
-    ASSERT_TRUE(w.loaded) << w.plain.messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(w.started) << w.plain.messages.join(QLatin1Char('|')).toStdString();
     for (const Case& c : cases) {
-        w.messages.clear();
+        w.requests.clear();
         w.enter(QString::fromLatin1(c.typed));
         EXPECT_EQ(w.listed(), c.listed) << c.typed;
         EXPECT_EQ(w.window.state().ResultKeys, c.keys) << c.typed;
         EXPECT_EQ(w.c().lblCount->text(), countCaption(int(c.listed.size()))) << c.typed;
-        EXPECT_TRUE(w.messages.isEmpty()) << c.typed;
+        EXPECT_TRUE(w.requests.isEmpty()) << c.typed;
         EXPECT_EQ(w.c().lstMainWords->currentRow(), 0) << c.typed;
     }
     EXPECT_TRUE(w.plain.messages.isEmpty());
@@ -96,14 +96,14 @@ TEST(WordSearch, PatternCharactersKeepTheirMeaningAndQuotesAreCharacters)
     };
     LookupWindow w;
     for (const Case& c : cases) {
-        lookup::clearResultList(w.window);
+        frame::clearResultList(w.window);
         QString text = QString::fromLatin1(c.typed);
         lookup::SearchWord(w.window, text);
         EXPECT_EQ(text, QString::fromLatin1(c.key)) << c.typed;
         EXPECT_EQ(w.window.state().SearchKey, QString::fromLatin1(c.key)) << c.typed;
         EXPECT_EQ(w.listed(), c.listed) << c.typed;
     }
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.requests.isEmpty());
     EXPECT_TRUE(w.plain.messages.isEmpty());
 }
 
@@ -111,9 +111,9 @@ TEST(WordSearch, NotFoundEmptiesTheBoxesAndAddsNoHistory)
 {
     LookupWindow w(orvo::testing::standardWords(), {}, "bank\r\n");
     w.enter(QStringLiteral("zzz"));
-    ASSERT_EQ(w.messages.size(), 1);
-    EXPECT_EQ(w.messages[0].buttons, 0);
-    EXPECT_EQ(w.messages[0].tooltip, QString());
+    ASSERT_EQ(w.requests.size(), 1);
+    EXPECT_EQ(w.requests[0].buttons, 0);
+    EXPECT_EQ(w.requests[0].tooltip, QString());
     EXPECT_EQ(w.box()->currentText(), QString());
     EXPECT_EQ(w.history(), QStringList{"bank"});
     EXPECT_FALSE(programState().WordNotFound); // the Enter's click handling took it
@@ -132,9 +132,9 @@ TEST(WordSearch, TamilInterfaceUsesTheTwins)
     EXPECT_EQ(w.c().lblCount->text(), countCaption(1, true));
 
     w.enter(QStringLiteral("zzz"));
-    ASSERT_EQ(w.messages.size(), 1);
-    EXPECT_EQ(w.messages[0].text, lookup::wordNotFoundMessage());
-    EXPECT_EQ(platform::toAnsi(w.messages[0].text).toHex(' '),
+    ASSERT_EQ(w.requests.size(), 1);
+    EXPECT_EQ(w.requests[0].text, frame::interfaceText(frame::Text::WordNotFound));
+    EXPECT_EQ(platform::toAnsi(w.requests[0].text).toHex(' '),
               QByteArray("de 89 ee 20 aa ea a3 99 20 dc e8 f3 a3 46 4a 99 20 de 99 ac f4"));
 }
 
@@ -145,7 +145,7 @@ TEST(SearchCommand, AbbrShowsTheAbbreviationsDocument)
     w.home.writeHistory(QStringLiteral("Abbr1.txt"), "<html><body><p>n. noun</p></body></html>");
     for (const Case& c : {Case{"abbr", true}, Case{"ABBR", true}, Case{"Abbr", true}, Case{" abbr", false},
                           Case{"abbr ", false}}) {
-        w.messages.clear();
+        w.requests.clear();
         w.c().rtfDisplay->setText(QString());
         w.box()->setEditText(QString::fromLatin1(c.typed));
         w.c().cmdSearch->click();
@@ -172,17 +172,17 @@ TEST(SearchCommand, BlankBoxSaysThereIsNoWordToSearch)
         options.language = QString::fromLatin1(language);
         LookupWindow w(orvo::testing::standardWords(), options);
         for (const char* typed : {"", "   "}) {
-            w.messages.clear();
+            w.requests.clear();
             w.box()->setEditText(QString::fromLatin1(typed));
             w.c().cmdSearch->click();
-            ASSERT_EQ(w.messages.size(), 1) << language << typed;
-            EXPECT_EQ(w.messages[0].text, lookup::noWordToSearchMessage());
-            EXPECT_EQ(w.messages[0].buttons, 64);
-            EXPECT_EQ(w.messages[0].tooltip,
+            ASSERT_EQ(w.requests.size(), 1) << language << typed;
+            EXPECT_EQ(w.requests[0].text, frame::interfaceText(frame::Text::NoWordToSearch));
+            EXPECT_EQ(w.requests[0].buttons, 64);
+            EXPECT_EQ(w.requests[0].tooltip,
                       QString::fromLatin1(language) == "E" ? QStringLiteral("Orvo Dictionary") : QString());
             EXPECT_TRUE(w.listed().isEmpty());
         }
-        EXPECT_EQ(w.messages[0].text == QStringLiteral("No word to search"), QString::fromLatin1(language) == "E");
+        EXPECT_EQ(w.requests[0].text == QStringLiteral("No word to search"), QString::fromLatin1(language) == "E");
     }
 }
 
@@ -222,7 +222,7 @@ TEST(SearchBox, TypingClearsTheResultAndArrowsDoNotSearch)
     QTest::keyClick(w.box(), Qt::Key_Down);
     EXPECT_EQ(w.box()->currentText(), QStringLiteral("bank"));
     EXPECT_TRUE(w.listed().isEmpty());
-    EXPECT_TRUE(w.messages.isEmpty());
+    EXPECT_TRUE(w.requests.isEmpty());
 }
 
 TEST(SearchBox, ClearWordListEmptiesEverything)
@@ -257,7 +257,7 @@ TEST(ResultList, FocusMakesItsTextBold)
     EXPECT_TRUE(w.c().lstMainWords->font().bold());
 }
 
-TEST(WordText, StopWordsAndStrippers)
+TEST(WordText, StopWords)
 {
     LookupWindow w;
     struct Case { const char* word; bool valid; };
@@ -266,24 +266,4 @@ TEST(WordText, StopWordsAndStrippers)
         EXPECT_EQ(lookup::ISValidWord(w.window, QString::fromLatin1(c.word)), c.valid) << c.word;
     w.c().cboEngSearch->hide();
     EXPECT_TRUE(lookup::ISValidWord(w.window, QStringLiteral("the")));
-
-    EXPECT_EQ(lookup::StripHyphens(QStringLiteral("--a--")), QStringLiteral("a"));
-    EXPECT_EQ(lookup::lookupKey(QStringLiteral("o'clock, etc.")), QStringLiteral("oclocketc."));
-    EXPECT_EQ(lookup::lookupKey(QStringLiteral("a b-c_d") + platform::ansiChar(0x97) + QStringLiteral("e;f,g'h")),
-              QStringLiteral("abcdefgh"));
-}
-
-TEST(WordText, EnableCommandsLeavesTheDisplayAloneAfterAnEmptyResult)
-{
-    LookupWindow w;
-    w.c().rtfDisplay->setEnabled(false);
-    lookup::DisableCommands(w.window);
-    EXPECT_FALSE(w.c().cmdClose->isEnabled());
-    EXPECT_FALSE(w.c().lstMainWords->isEnabled());
-    lookup::EnableCommands(w.window);
-    EXPECT_TRUE(w.c().cmdClose->isEnabled());
-    EXPECT_FALSE(w.c().rtfDisplay->isEnabled());
-    w.c().lstMainWords->addItem(QStringLiteral("x"));
-    lookup::EnableCommands(w.window);
-    EXPECT_TRUE(w.c().rtfDisplay->isEnabled());
 }

@@ -10,11 +10,11 @@
 #include "platform/Settings.h"
 #include "store/DictionaryWriter.h"
 #include "store/StoreError.h"
-#include "store/builder/AffixRules.h"
-#include "store/builder/DictionaryPlan.h"
-#include "store/builder/Morphology.h"
-#include "store/builder/SourceFiles.h"
-#include "store/builder/WordNetSource.h"
+#include "builder/AffixRules.h"
+#include "builder/DictionaryPlan.h"
+#include "builder/Morphology.h"
+#include "builder/SourceFiles.h"
+#include "builder/WordNetSource.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 // fragments a split contraction leaves (didn, ll, s, t …) are left out.
 #include "platform/Settings.h"
 #include "store/Database.h"
-#include "store/builder/AffixRules.h"
-#include "store/builder/Road.h"
-#include "store/builder/SourceFiles.h"
+#include "builder/AffixRules.h"
+#include "builder/Road.h"
+#include "builder/SourceFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>

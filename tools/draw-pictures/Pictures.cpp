@@ -2,7 +2,7 @@
 
 #include "Canvas.h"
 #include "KeyboardPicture.h"
-#include "windows/Layout.h"
+#include "frame/Layout.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -34,7 +34,7 @@ constexpr qreal kTamButtonPx = 16.5;
 // Where a control stands on the background picture, from the main window's layout table.
 QRectF controlRect(const char* name, qreal fallbackHeight = 0)
 {
-    for (const orvo::windows::LayoutRow& row : orvo::windows::mainWindowLayout()) {
+    for (const orvo::frame::LayoutRow& row : orvo::frame::mainWindowLayout()) {
         if (std::strcmp(row.control, name) != 0)
             continue;
         const qreal height = row.height != 0 ? kBackgroundHeight / row.height : fallbackHeight;

@@ -1,0 +1,249 @@
+#include "app/LookupCommand.h"
+
+#include "app/MainWindowLifecycle.h"
+#include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
+#include "frame/ProgramState.h"
+#include "frame/WindowState.h"
+#include "language/SearchLanguage.h"
+#include "lookup/ExtendedSearch.h"
+#include "lookup/WordSearch.h"
+#include "platform/Fonts.h"
+#include "platform/PlainMessageBox.h"
+#include "platform/RichTextView.h"
+#include "tamil/TamConverter.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextStream>
+#include <cstdio>
+
+namespace orvo::app {
+
+using frame::MainControls;
+using frame::MainWindow;
+using frame::MessageRequest;
+using frame::kMsgYes;
+using frame::setMessageBoxResponder;
+
+namespace {
+
+struct Run {
+    QString text;
+    QString font;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    quint32 colour = 0;
+    int offset = 0;
+    bool tamil() const { return platform::isTamFamily(font); }
+};
+
+// The entry as the view holds it, one run per stretch of one style, read through the view's getters.
+QList<Run> entryRuns(platform::RichTextView* view)
+{
+    QList<Run> runs;
+    const QTextDocument* document = view->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            runs.append(Run{QStringLiteral("\n"), runs.isEmpty() ? QString() : runs.last().font});
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            view->setSelStart(fragment.position());
+            view->setSelLength(fragment.length());
+            runs.append(Run{fragment.text(), view->selFontName(), view->selFontSize(), view->selBold(),
+                            view->selItalic(), view->selColor(), view->selCharOffset()});
+        }
+    }
+    view->setSelStart(0);
+    return runs;
+}
+
+QString unicodeOf(const QList<Run>& runs)
+{
+    QString text;
+    for (const Run& run : runs)
+        text += run.tamil() ? tamil::tamToUnicode(run.text) : run.text;
+    return text;
+}
+
+QString storedOf(const QList<Run>& runs)
+{
+    QString text;
+    for (const Run& run : runs)
+        text += run.text;
+    return text;
+}
+
+struct Answer {
+    QStringList items;
+    QStringList keys;
+    QString count;
+    QStringList messages;
+    QList<Run> entry;
+    bool found() const { return !items.isEmpty(); }
+};
+
+enum class Mode { Word, Extended, Tamil };
+
+Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& messages)
+{
+    MainControls& c = window.controls();
+    messages.clear();
+    c.rtfDisplay->setText(QString());
+    switch (mode) {
+    case Mode::Word:
+        c.cboEngSearch->setEditText(word);
+        lookup::cmdSearchClick(window);
+        break;
+    case Mode::Extended:
+        lookup::runExtendedSearch(window, word);
+        break;
+    case Mode::Tamil:
+        // A Tamil search is the Search command over the Tamil box, which holds TAM glyphs.
+        if (window.state().SearchLanguage != kTamilBox)
+            language::cmdTamilClick(window);
+        c.cboTamilSearch->setEditText(tamil::unicodeToTam(word));
+        lookup::cmdSearchClick(window);
+        break;
+    }
+
+    Answer answer;
+    for (int i = 0; i < c.lstMainWords->count(); ++i)
+        answer.items << c.lstMainWords->item(i)->text();
+    answer.keys = window.state().ResultKeys;
+    answer.count = c.lblCount->text();
+    answer.messages = messages;
+    if (answer.found())
+        answer.entry = entryRuns(c.rtfDisplay);
+    return answer;
+}
+
+// A TAM-encoded text in the interface's Tamil shows as Unicode Tamil on a terminal.
+QString readable(const QString& text)
+{
+    return programState().tamilInterface() ? tamil::tamToUnicode(text) : text;
+}
+
+QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
+{
+    QJsonArray runs;
+    for (const Run& run : answer.entry) {
+        QJsonObject object{{QStringLiteral("text"), run.text},
+                           {QStringLiteral("font"), run.font},
+                           {QStringLiteral("size"), run.size},
+                           {QStringLiteral("bold"), run.bold},
+                           {QStringLiteral("italic"), run.italic},
+                           {QStringLiteral("colour"), qint64(run.colour)},
+                           {QStringLiteral("offset"), run.offset}};
+        if (run.tamil())
+            object.insert(QStringLiteral("unicode"), tamil::tamToUnicode(run.text));
+        runs.append(object);
+    }
+    QJsonObject result{
+        {QStringLiteral("word"), word},
+        {QStringLiteral("items"), QJsonArray::fromStringList(answer.items)},
+        {QStringLiteral("keys"), QJsonArray::fromStringList(answer.keys)},
+        {QStringLiteral("count"), answer.count},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(answer.messages)},
+        {QStringLiteral("entry"), QJsonObject{{QStringLiteral("text"), storedOf(answer.entry)},
+                                              {QStringLiteral("unicode"), unicodeOf(answer.entry)},
+                                              {QStringLiteral("runs"), runs}}},
+    };
+    if (mode == Mode::Tamil) {
+        QStringList keys;
+        for (const QString& key : answer.keys)
+            keys << tamil::tamToUnicode(key);
+        result.insert(QStringLiteral("keys_unicode"), QJsonArray::fromStringList(keys));
+    }
+    if (programState().tamilInterface()) {
+        result.insert(QStringLiteral("count_unicode"), readable(answer.count));
+        QStringList messages;
+        for (const QString& message : answer.messages)
+            messages << readable(message);
+        result.insert(QStringLiteral("messages_unicode"), QJsonArray::fromStringList(messages));
+    }
+    return result;
+}
+
+void printPlain(QTextStream& out, const QString& word, const Answer& answer)
+{
+    out << word << '\n';
+    for (const QString& item : answer.items)
+        out << "  " << item << '\n';
+    if (!answer.count.isEmpty())
+        out << "  " << readable(answer.count) << '\n';
+    for (const QString& message : answer.messages)
+        out << "  [" << readable(message) << "]\n";
+    if (answer.found())
+        out << '\n' << unicodeOf(answer.entry).trimmed() << '\n';
+    out << '\n';
+}
+
+} // namespace
+
+int runLookupCommand(const QStringList& arguments)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool json = false;
+    Mode mode = Mode::Word;
+    QStringList words;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--json"))
+            json = true;
+        else if (argument == QLatin1String("--extended"))
+            mode = Mode::Extended;
+        else if (argument == QLatin1String("--tamil"))
+            mode = Mode::Tamil;
+        else if (argument.startsWith(QLatin1String("--")))
+            return err << "orvo-dictionary lookup: unknown option " << argument << '\n', 2;
+        else
+            words << argument;
+    }
+    if (words.isEmpty()) {
+        err << "usage: orvo-dictionary lookup [--json] [--extended | --tamil] WORD...\n";
+        return 2;
+    }
+
+    QStringList messages;
+    platform::setPlainMessageHandler([&messages](const QString& text) { messages << text; });
+    setMessageBoxResponder([&messages](const MessageRequest& request) {
+        messages << request.text;
+        return int(kMsgYes);
+    });
+
+    MainWindow window;
+    if (app::startMainWindow(window) != 0) {
+        err << "orvo-dictionary: the dictionary could not be opened";
+        for (const QString& message : messages)
+            err << ": " << message;
+        err << '\n';
+        return 2;
+    }
+
+    bool allFound = true;
+    for (const QString& word : words) {
+        const Answer answer = lookUp(window, word, mode, messages);
+        allFound = allFound && answer.found();
+        if (json)
+            out << QJsonDocument(toJson(word, answer, mode)).toJson(QJsonDocument::Compact) << '\n';
+        else
+            printPlain(out, word, answer);
+    }
+    out.flush();
+    window.unload();
+    platform::setPlainMessageHandler({});
+    setMessageBoxResponder({});
+    return allFound ? 0 : 1;
+}
+
+} // namespace orvo::app

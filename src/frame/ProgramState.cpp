@@ -1,0 +1,11 @@
+#include "frame/ProgramState.h"
+
+namespace orvo {
+
+ProgramState& programState()
+{
+    static ProgramState state;
+    return state;
+}
+
+} // namespace orvo
