@@ -437,18 +437,13 @@ QList<SourceEntry> DictionaryPlan::formEntries() const
     return out;
 }
 
-Plan DictionaryPlan::build() const
+namespace {
+
+// Words rows, in lookup-form and homonym order. The glossary speaks of WordNet's entries; our own
+// entries carry their Tamil with them. `usedTamil` collects the glossary keys that found a row.
+QList<WordRow> wordRows(const Rows& rows, const QList<SourceEntry>& entries, const QHash<QString, QStringList>& glossary,
+                        QSet<QString>& usedTamil, PlanSummary& s)
 {
-    Plan plan;
-    PlanSummary& s = plan.summary;
-    const QList<SourceEntry> formEntries = this->formEntries();
-    s.formEntries = int(formEntries.size());
-    const QList<SourceEntry> entries = entries_ + formEntries;
-    s.sourceEntries = int(entries.size());
-
-    Rows rows = collectRows(entries, s);
-    numberHomonyms(rows, s);
-
     QList<int> order(rows.list.size());
     for (qsizetype i = 0; i < rows.list.size(); ++i)
         order[i] = int(i);
@@ -458,9 +453,8 @@ Plan DictionaryPlan::build() const
         return rows.list[a].number < rows.list[b].number;
     });
 
-    // Words rows, in lookup-form and homonym order.
-    QSet<QString> usedTamil;
-    plan.words.reserve(rows.list.size());
+    QList<WordRow> words;
+    words.reserve(rows.list.size());
     for (int index : order) {
         const Row& r = rows.list[index];
         QList<int> sources = r.sources;
@@ -476,12 +470,11 @@ Plan DictionaryPlan::build() const
                 break;
             }
         }
-        // The glossary speaks of WordNet's entries; our own entries carry their Tamil with them.
         QStringList tamilWords;
         if (r.place == HomonymPlace::WordNet) {
             const QString key = tamilKey(r.base, r.pos);
-            tamilWords = tamil_.value(key);
-            if (tamil_.contains(key))
+            tamilWords = glossary.value(key);
+            if (glossary.contains(key))
                 usedTamil.insert(key);
         } else {
             for (int src : sources)
@@ -503,25 +496,16 @@ Plan DictionaryPlan::build() const
         if (!tamilWords.isEmpty())
             ++s.tamilRows;
         s.longestContent = std::max(s.longestContent, int(content.size()));
-        plan.words.append({r.word, content, qint32(plan.words.size() + 1)});
+        words.append({r.word, content, qint32(words.size() + 1)});
     }
+    return words;
+}
 
-    // Glossary lines that found no row.
-    s.glossaryEntries = int(tamilOrder_.size());
-    for (const QString& key : tamilOrder_) {
-        if (usedTamil.contains(key))
-            continue;
-        ++s.glossaryUnmatched;
-        const QString where = tamilWhere_.value(key);
-        s.glossaryUnmatchedLines.append((where.isEmpty() ? QString() : where + QStringLiteral(": "))
-                                        + key.section(u'\t', 0, 0) + u'/'
-                                        + partOfSpeechName(PartOfSpeech(key.section(u'\t', 1).toInt())));
-    }
-
-    const QList<InflectedForm> phrases = phraseForms(rows, entries, forms_);
-    s.phraseForms = int(phrases.size());
-
-    // SubWords rows: each form to the rows of its lemma in the form's parts of speech.
+// SubWords rows: each form to the rows of its lemma in the form's parts of speech. A form of a form
+// (women's of women) leads to the lemma of the inner form, in the parts of speech both share.
+QList<SubWordRow> formRows(const Rows& rows, const QList<InflectedForm>& forms, const QList<InflectedForm>& phrases,
+                           const QList<SubWordRow>& raw, PlanSummary& s)
+{
     QList<SubWordRow> subWords;
     QSet<QString> seenRows; // subword \t word
     auto addRow = [&](const SubWordRow& row) {
@@ -531,13 +515,11 @@ Plan DictionaryPlan::build() const
         seenRows.insert(key);
         subWords.append(row);
     };
-    // A form of a form (women's of women) leads to the lemma of the inner form, in the parts of speech
-    // both share.
     QHash<QString, QList<const InflectedForm*>> formsByKey;
-    for (const InflectedForm& f : forms_)
+    for (const InflectedForm& f : forms)
         formsByKey[lookupForm(f.form)].append(&f);
-    auto addForms = [&](const QList<InflectedForm>& forms) {
-        for (const InflectedForm& f : forms) {
+    auto addForms = [&](const QList<InflectedForm>& list) {
+        for (const InflectedForm& f : list) {
             const QString sub = lookupForm(f.form);
             if (sub.isEmpty())
                 continue;
@@ -575,14 +557,19 @@ Plan DictionaryPlan::build() const
             }
         }
     };
-    s.formsGiven = int(forms_.size());
-    addForms(forms_);
+    s.formsGiven = int(forms.size());
+    addForms(forms);
     addForms(phrases);
-    for (const SubWordRow& row : rawSubWords_)
+    for (const SubWordRow& row : raw)
         addRow(row);
+    return subWords;
+}
 
-    // Every row must be reachable the way the program lists and opens it.
-    const QList<SubWordRow> broken = brokenRoads(plan.words, subWords);
+// Every row must be reachable the way the program lists and opens it: broken rows are counted and kept
+// out; the rest are sorted by SubWord, then Word.
+void keepReachable(const QList<WordRow>& words, QList<SubWordRow>& subWords, PlanSummary& s)
+{
+    const QList<SubWordRow> broken = brokenRoads(words, subWords);
     s.brokenRows = int(broken.size());
     for (const SubWordRow& row : broken) {
         if (s.brokenSample.size() < 20)
@@ -602,7 +589,41 @@ Plan DictionaryPlan::build() const
             return a.subWord < b.subWord;
         return a.word < b.word;
     });
-    plan.subWords = subWords;
+}
+
+} // namespace
+
+Plan DictionaryPlan::build() const
+{
+    Plan plan;
+    PlanSummary& s = plan.summary;
+    const QList<SourceEntry> formEntries = this->formEntries();
+    s.formEntries = int(formEntries.size());
+    const QList<SourceEntry> entries = entries_ + formEntries;
+    s.sourceEntries = int(entries.size());
+
+    Rows rows = collectRows(entries, s);
+    numberHomonyms(rows, s);
+
+    QSet<QString> usedTamil;
+    plan.words = wordRows(rows, entries, tamil_, usedTamil, s);
+
+    // Glossary lines that found no row.
+    s.glossaryEntries = int(tamilOrder_.size());
+    for (const QString& key : tamilOrder_) {
+        if (usedTamil.contains(key))
+            continue;
+        ++s.glossaryUnmatched;
+        const QString where = tamilWhere_.value(key);
+        s.glossaryUnmatchedLines.append((where.isEmpty() ? QString() : where + QStringLiteral(": "))
+                                        + key.section(u'\t', 0, 0) + u'/'
+                                        + partOfSpeechName(PartOfSpeech(key.section(u'\t', 1).toInt())));
+    }
+
+    const QList<InflectedForm> phrases = phraseForms(rows, entries, forms_);
+    s.phraseForms = int(phrases.size());
+    plan.subWords = formRows(rows, forms_, phrases, rawSubWords_, s);
+    keepReachable(plan.words, plan.subWords, s);
     return plan;
 }
 
