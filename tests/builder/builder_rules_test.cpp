@@ -399,6 +399,8 @@ TEST(BuilderPlan, EverydayEntriesComeBeforeWordNetAndContractionsAfter)
         }
     }
     EXPECT_TRUE(contentOf(p, "ill4").startsWith(QStringLiteral("<HEB>I'll,<I>(contraction)")));
+    EXPECT_TRUE(contentOf(p, "ill4").endsWith(QStringLiteral("<IE>\u00D2I'll call you\u00D3.")))
+        << contentOf(p, "ill4").toStdString(); // one full stop, after the quote
     EXPECT_TRUE(contentOf(p, "were2").startsWith(QStringLiteral("<HEB>we're,<I>(contraction)")));
     // Each entry keeps its own Tamil: the glossary line of WordNet's adverb "so" does not reach ours.
     const QString tam = [](const char* u) { return orvo::tamil::unicodeToTam(QString::fromUtf8(u)); }("மிகவும்");

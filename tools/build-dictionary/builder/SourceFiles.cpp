@@ -242,8 +242,13 @@ private:
         } else if (keyword == u"example" || keyword == u"synonyms") {
             if (entry.senses.isEmpty())
                 fail(QStringLiteral("'%1' before any sense").arg(keyword));
-            if (keyword == u"example")
-                entry.senses.last().examples.append({rest, {}});
+            if (keyword == u"example") {
+                // The entry puts its own mark after the closing quote, as for WordNet's examples.
+                QString text = rest;
+                if (everyday_ && text.endsWith(u'.') && !text.endsWith(QStringLiteral("..")))
+                    text.chop(1);
+                entry.senses.last().examples.append({text, {}});
+            }
             else
                 entry.senses.last().synonyms = commaList(rest);
         } else if (keyword == u"tamil") {
