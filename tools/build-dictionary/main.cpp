@@ -28,20 +28,6 @@ using namespace orvo::store::builder;
 
 namespace {
 
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
-void print(const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-}
-
 void addGlossary(DictionaryPlan& plan, const QList<GlossaryLine>& lines)
 {
     for (const GlossaryLine& line : lines)

@@ -33,20 +33,6 @@ const QSet<QString> kContractionFragments = {
     u"ain"_qs,   u"mustn"_qs,  u"needn"_qs,  u"shan"_qs,  u"ma"_qs,
 };
 
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
-void print(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-}
-
 struct Dictionary {
     QHash<QString, bool> hasTamil;           // Words.Word, lower case -> content holds Tamil
     QHash<QString, QStringList> derived;     // SubWords.SubWord, lower case -> Word of each row

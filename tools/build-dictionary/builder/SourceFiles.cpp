@@ -3,6 +3,9 @@
 #include "platform/Ansi.h"
 #include "tamil/TamConverter.h"
 
+#include <QFile>
+
+#include <cstdio>
 #include <stdexcept>
 
 namespace orvo::store::builder {
@@ -49,6 +52,20 @@ std::optional<PartOfSpeech> partOfSpeechOf(const QString& text)
 }
 
 } // namespace
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void print(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
 
 QString tamilSpellingProblem(const QString& word)
 {

@@ -10,6 +10,12 @@
 // fixture format used for the test dictionary.
 namespace orvo::store::builder {
 
+// A source file's text, read as UTF-8. Throws std::runtime_error naming the file when it cannot be read.
+QString readText(const QString& path);
+
+// One line on standard output, in UTF-8.
+void print(const QString& text);
+
 // Glossary (UTF-8 TSV): `english<TAB>pos<TAB>tamil1, tamil2` with pos n/v/a/r; "#" starts a comment line.
 struct GlossaryLine {
     QString english;
