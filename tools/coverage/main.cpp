@@ -14,7 +14,6 @@
 #include "builder/SourceFiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
