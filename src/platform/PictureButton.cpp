@@ -2,6 +2,7 @@
 
 #include "platform/Keys.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,9 +19,35 @@ int mouseButtonCode(Qt::MouseButton button)
     }
 }
 
+namespace {
+
+// A picture button is a push button to a reader: its role, and the press action clicking it.
+class PictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccessible(PictureButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            static_cast<PictureButton*>(widget())->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {QStringLiteral("Space")}; }
+};
+
+QAccessibleInterface* buttonAccessible(const QString&, QObject* object)
+{
+    auto* button = qobject_cast<PictureButton*>(object);
+    return button ? new PictureButtonAccessible(button) : nullptr;
+}
+
+} // namespace
+
 PictureButton::PictureButton(const QString& name, QWidget* parent)
     : QWidget(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(buttonAccessible), true);
+    Q_UNUSED(accessibleInstalled)
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
