@@ -63,17 +63,22 @@ public:
 
 // The box's selected glyphs leave the program as Unicode Tamil: plain text, and HTML naming a Unicode
 // Tamil font.
-void putSelection(QLineEdit* edit, QClipboard::Mode mode)
+QMimeData* unicodeMimeData(const QString& tam)
 {
-    if (!edit->hasSelectedText() || (mode == QClipboard::Selection && !QGuiApplication::clipboard()->supportsSelection()))
-        return;
-    const QString text = tamil::tamToUnicode(edit->selectedText());
+    const QString text = tamil::tamToUnicode(tam);
     auto* data = new QMimeData;
     data->setText(text);
     data->setHtml(QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:%1;\">%2"
                                  "</span></body></html>")
                       .arg(QLatin1String(kUnicodeTamilFamilies), text.toHtmlEscaped()));
-    QGuiApplication::clipboard()->setMimeData(data, mode);
+    return data;
+}
+
+void putSelection(QLineEdit* edit, QClipboard::Mode mode)
+{
+    if (!edit->hasSelectedText() || (mode == QClipboard::Selection && !QGuiApplication::clipboard()->supportsSelection()))
+        return;
+    QGuiApplication::clipboard()->setMimeData(unicodeMimeData(edit->selectedText()), mode);
 }
 
 void copySelection(QLineEdit* edit)
@@ -88,8 +93,8 @@ void cutSelection(QLineEdit* edit)
         edit->del();
 }
 
-// The editor's own copying writes the stored glyphs; the X selection it sets when the user selects is
-// put right once it has done so, and its menu's Copy and Cut are ours.
+// The editor's own copying writes the stored glyphs: the X selection it sets when the user selects, and
+// the clipboard its menu's Copy and Cut fill, are put right once it has done so.
 class TamilEditorEvents : public QObject {
 public:
     explicit TamilEditorEvents(QLineEdit* edit) : QObject(edit), edit_(edit)
@@ -106,16 +111,14 @@ protected:
         if (event->type() == QEvent::MouseButtonRelease) {
             QTimer::singleShot(0, edit_, [edit = edit_] { putSelection(edit, QClipboard::Selection); });
         } else if (event->type() == QEvent::ContextMenu) {
+            // The editor's own menu; its Copy or Cut has put the stored glyphs on the clipboard when it
+            // returns, and they are put right at once.
+            const QString selected = edit_->selectedText();
+            QClipboard* clipboard = QGuiApplication::clipboard();
             std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
-            for (QAction* action : menu->actions()) {
-                if (action->objectName() == QLatin1String("edit-copy") || action->objectName() == QLatin1String("edit-cut")) {
-                    const bool cut = action->objectName() == QLatin1String("edit-cut");
-                    action->disconnect();
-                    connect(action, &QAction::triggered, edit_,
-                            [edit = edit_, cut] { cut ? cutSelection(edit) : copySelection(edit); });
-                }
-            }
             menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            if (!selected.isEmpty() && clipboard->text() == selected)
+                clipboard->setMimeData(unicodeMimeData(selected), QClipboard::Clipboard);
             return true;
         }
         return false;

@@ -99,6 +99,25 @@ TEST_F(UnicodeOut, CopiesGiveUnicodeTamilFromTheEntryAndTheTamilBox)
              return QApplication::clipboard()->text();
          },
          QString::fromUtf8("பூனை")},
+        {"Tamil box, Copy of its menu",
+         [&] {
+             language::cmdTamilClick(w.window);
+             QLineEdit* edit = c().cboTamilSearch->lineEdit();
+             edit->setText(tamil::unicodeToTam(QString::fromUtf8("வங்கி")));
+             edit->selectAll();
+             QTimer::singleShot(0, [] {
+                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                 ASSERT_NE(menu, nullptr);
+                 for (QAction* action : menu->actions())
+                     if (action->text().remove(u'&').startsWith(QStringLiteral("Copy")))
+                         action->trigger();
+                 menu->close();
+             });
+             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(edit, &event);
+             return QApplication::clipboard()->text();
+         },
+         QString::fromUtf8("வங்கி")},
     };
     for (const Case& c : cases) {
         QApplication::clipboard()->clear();
