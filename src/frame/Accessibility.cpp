@@ -10,6 +10,7 @@
 #include "tamil/TamConverter.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,8 +169,12 @@ void nameControls(MainWindow& window, bool tamil)
         naming.control->setAccessibleName(tamil ? naming.tamilName : naming.englishName);
         naming.control->setAccessibleDescription(tamil ? naming.tamilDescription : naming.englishDescription);
     }
-    c.rtfDisplay->setMenuCaptions(tamil ? QStringLiteral("நகலெடு") : QStringLiteral("Copy"),
-                                  tamil ? QStringLiteral("அனைத்தையும் தேர்ந்தெடு") : QStringLiteral("Select All"));
+    // The TAM font also holds the Unicode Tamil letters, drawn at the size the Tamil captions have.
+    if (tamil)
+        c.rtfDisplay->setMenuCaptions(QStringLiteral("நகலெடு"), QStringLiteral("அனைத்தையும் தேர்ந்தெடு"),
+                                      platform::makeFont(QLatin1String(platform::kTamFamily), 11));
+    else
+        c.rtfDisplay->setMenuCaptions(QStringLiteral("Copy"), QStringLiteral("Select All"), QApplication::font("QMenu"));
 }
 
 } // namespace orvo::frame

@@ -589,15 +589,17 @@ QMimeData* RichTextView::createMimeDataFromSelection() const
     return data;
 }
 
-void RichTextView::setMenuCaptions(const QString& copy, const QString& selectAll)
+void RichTextView::setMenuCaptions(const QString& copy, const QString& selectAll, const QFont& font)
 {
     copyCaption_ = copy;
     selectAllCaption_ = selectAll;
+    menuFont_ = font;
 }
 
 void RichTextView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    menu.setFont(menuFont_);
     QAction* copyAction = menu.addAction(copyCaption_, this, &QTextEdit::copy);
     copyAction->setEnabled(textCursor().hasSelection());
     menu.addAction(selectAllCaption_, this, &QTextEdit::selectAll);

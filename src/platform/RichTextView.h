@@ -81,8 +81,9 @@ public:
     // breaks as "\n".
     QString unicodeText(int from, int to) const;
 
-    // The captions of the context menu's two commands (Copy, Select All), in the interface language.
-    void setMenuCaptions(const QString& copy, const QString& selectAll);
+    // The captions of the context menu's two commands (Copy, Select All), in the interface language,
+    // and the font they are drawn in.
+    void setMenuCaptions(const QString& copy, const QString& selectAll, const QFont& font);
 
 signals:
     // Button 1 left, 2 right, 4 middle; shift state 1 Shift, 2 Ctrl, 4 Alt added together.
@@ -131,6 +132,7 @@ private:
     TextConverter tamToUnicode_ = nullptr;
     QString copyCaption_ = QStringLiteral("Copy");
     QString selectAllCaption_ = QStringLiteral("Select All");
+    QFont menuFont_;
 };
 
 } // namespace orvo::platform
