@@ -22,10 +22,12 @@ install(FILES ${ORVO_HOME_DIR}/system/Win2sys.dll DESTINATION ${ORVO_INSTALL_DAT
 # DejaVu Sans (740 KB), so the installed folder links to the font package's file instead of a copy.
 install(FILES ${ORVO_HOME_DIR}/windows/Fonts/ZD3.ttf DESTINATION ${ORVO_INSTALL_DATA_DIR}/windows/Fonts)
 install(CODE "
-  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ORVO_INSTALL_DATA_DIR}/windows/Fonts/symbol.ttf\")
+  set(installed \"\${CMAKE_INSTALL_PREFIX}/${ORVO_INSTALL_DATA_DIR}/windows/Fonts/symbol.ttf\")
+  set(link \"\$ENV{DESTDIR}\${installed}\")
   message(STATUS \"Installing: \${link} -> ${ORVO_SYMBOL_FONT_SOURCE}\")
   file(REMOVE \${link})
-  file(CREATE_LINK ${ORVO_SYMBOL_FONT_SOURCE} \${link} SYMBOLIC)")
+  file(CREATE_LINK ${ORVO_SYMBOL_FONT_SOURCE} \${link} SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \${installed})")
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/orvo-dictionary.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
