@@ -13,6 +13,7 @@
 #include "tamil/TamConverter.h"
 #include "tamilbox/KeyboardWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -100,8 +101,12 @@ public:
     explicit TamilEditorEvents(QLineEdit* edit) : QObject(edit), edit_(edit)
     {
         edit->installEventFilter(this);
+        // A selection the user makes (with the keys as well as the mouse); one the program makes while
+        // the box is not in use leaves the X selection alone.
         connect(edit, &QLineEdit::selectionChanged, this, [this] {
-            QTimer::singleShot(0, edit_, [edit = edit_] { putSelection(edit, QClipboard::Selection); });
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus == edit_ || focus == edit_->parentWidget())
+                QTimer::singleShot(0, edit_, [edit = edit_] { putSelection(edit, QClipboard::Selection); });
         });
     }
 
