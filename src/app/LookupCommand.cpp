@@ -17,6 +17,7 @@
 #include "tamil/TamConverter.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -233,10 +233,6 @@ void printPlain(QTextStream& out, const QString& word, const Answer& answer)
         out << '\n' << unicodeOf(entry.runs).trimmed() << '\n';
     out << '\n';
 }
-
-} // namespace
-
-namespace {
 
 constexpr auto kUsage = "usage: orvo-dictionary lookup [--json] [--all] [--extended | --tamil] [--] [WORD... | -]\n"
                         "  words come from standard input, one a line, when none are given or for -\n";

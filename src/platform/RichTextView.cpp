@@ -542,16 +542,33 @@ RichTextView::LoadResult RichTextView::loadFile(const QString& path)
 
 // --- text leaving the view -----------------------------------------------------------------------
 
+// Calls f(format, text) for each run of one format inside [from, to), its text as read (TAM as
+// Unicode), and f(no format, "\n") for each line break between paragraphs in the range.
+template <typename F>
+void RichTextView::forEachReadPiece(int from, int to, F&& f) const
+{
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = std::max(fragment.position(), from);
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            if (start >= end)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QString piece = fragment.text().mid(start - fragment.position(), end - start);
+            f(&format, tamToUnicode_ && isTamFamily(familyOf(format)) ? tamToUnicode_(piece) : piece);
+        }
+        const int lineBreak = block.position() + block.length() - 1;
+        if (lineBreak >= from && lineBreak < to && block.next().isValid())
+            f(nullptr, QStringLiteral("\n"));
+    }
+}
+
 QString RichTextView::unicodeText(int from, int to) const
 {
-    const QString raw = document()->toRawText();
     QString text;
-    forEachRun(document(), from, to, [&](const QTextCharFormat& format, int start, int end) {
-        const QString piece = raw.mid(start, end - start);
-        text += tamToUnicode_ && isTamFamily(familyOf(format)) ? tamToUnicode_(piece) : piece;
-        return true;
-    });
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    forEachReadPiece(from, to, [&](const QTextCharFormat*, const QString& piece) { text += piece; });
     return text;
 }
 
@@ -568,21 +585,23 @@ QMimeData* RichTextView::createMimeDataFromSelection() const
     // The runs as styled spans; Tamil names Unicode Tamil fonts, since the TAM font means nothing
     // outside this program.
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>");
-    forEachRun(document(), from, to, [&](const QTextCharFormat& format, int start, int end) {
-        const bool tamil = isTamFamily(familyOf(format));
+    forEachReadPiece(from, to, [&](const QTextCharFormat* format, const QString& piece) {
+        if (!format) {
+            html += QStringLiteral("<br>");
+            return;
+        }
+        const QString family = familyOf(*format);
         QString style = QStringLiteral("font-family:%1;")
-                            .arg(tamil ? QLatin1String(kUnicodeTamilFamilies)
-                                       : QStringLiteral("'%1'").arg(familyOf(format)));
-        if (format.fontWeight() >= QFont::DemiBold)
+                            .arg(isTamFamily(family) ? QLatin1String(kUnicodeTamilFamilies)
+                                                     : QStringLiteral("'%1'").arg(family));
+        if (format->fontWeight() >= QFont::DemiBold)
             style += QStringLiteral("font-weight:bold;");
-        if (format.fontItalic())
+        if (format->fontItalic())
             style += QStringLiteral("font-style:italic;");
-        style += QStringLiteral("color:%1;").arg(format.foreground().color().name());
-        if (format.intProperty(kOffsetTwips) > 0)
+        style += QStringLiteral("color:%1;").arg(format->foreground().color().name());
+        if (format->intProperty(kOffsetTwips) > 0)
             style += QStringLiteral("vertical-align:super;");
-        const QString text = unicodeText(start, end).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
-        html += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, text);
-        return true;
+        html += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece.toHtmlEscaped());
     });
     html += QStringLiteral("</body></html>");
     data->setHtml(html);

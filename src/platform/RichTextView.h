@@ -119,6 +119,8 @@ private:
     QTextCharFormat shownStyle() const;
     QString familyOf(const QTextCharFormat& format) const;
     void setIndents(int indent, int right, int hanging);
+    template <typename F>
+    void forEachReadPiece(int from, int to, F&& f) const;
 
     QTextCursor cursor_;          // caret and selection as the callers see them
     QTextCharFormat insertFormat_; // includes the raised offset in twips as a property

@@ -89,6 +89,8 @@ TEST_F(UnicodeOut, CopiesGiveUnicodeTamilFromTheEntryAndTheTamilBox)
          QString::fromUtf8("bank, 1  (noun)  வங்கி, கரை  ")},
         {"mixed selection: English into Tamil", [&] { return copyFromView(noun, tamilEnd - 6); },
          QString::fromUtf8("(noun)  வங்கி,")},
+        {"Tamil across the line break", [&] { return copyFromView(tamilEnd - 5, tamilEnd + 6); },
+         QString::fromUtf8("கரை  \n1.  s")},
         {"Tamil box",
          [&] {
              language::cmdTamilClick(w.window);
@@ -190,7 +192,7 @@ TEST_F(UnicodeOut, AScreenReaderIsGivenUnicodeInTheInterfaceLanguage)
         QAccessibleTextInterface* text = entry->textInterface();
         ASSERT_NE(text, nullptr);
         const QString read = text->text(0, text->characterCount());
-        EXPECT_TRUE(read.startsWith(QString::fromUtf8("bank, 1  (noun)  வங்கி, கரை"))) << read.toStdString();
+        EXPECT_TRUE(read.startsWith(QString::fromUtf8("bank, 1  (noun)  வங்கி, கரை  \n1.  sloping"))) << read.toStdString();
         EXPECT_FALSE(holdsTamGlyphs(read)) << read.toStdString();
         // Offsets count in the text as read: the caret after the Tamil words maps back and forth.
         const int after = int(read.indexOf(QString::fromUtf8("கரை"))) + 3;

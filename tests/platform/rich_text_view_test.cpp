@@ -366,20 +366,22 @@ TEST_F(RichTextViewTest, CopiedTextIsUnicodeWithItsStyles)
 {
     write(QStringLiteral("bank "), kArial);
     write(ansiString({0xC1, 0xC2}), {QStringLiteral("TAM_Aniezhai"), 12, true, false, 0xFF0000, 0});
+    write(QStringLiteral("\nrun"), kArial);
     view.setSelStart(0);
-    view.setSelLength(7);
+    view.setSelLength(11);
     QApplication::processEvents();
-    EXPECT_EQ(view.unicodeText(0, 7), QStringLiteral("bank ") + ansiString({0xC1, 0xC2}));
+    EXPECT_EQ(view.unicodeText(0, 11), QStringLiteral("bank ") + ansiString({0xC1, 0xC2}) + QStringLiteral("\nrun"));
     view.setTamToUnicode([](const QString& tam) { return QStringLiteral("<%1>").arg(tam.size()); });
-    EXPECT_EQ(view.unicodeText(0, 7), QStringLiteral("bank <2>"));
+    EXPECT_EQ(view.unicodeText(0, 11), QStringLiteral("bank <2>\nrun"));
     EXPECT_EQ(view.unicodeText(5, 6), QStringLiteral("<1>"));
+    EXPECT_EQ(view.unicodeText(7, 9), QStringLiteral("\nr"));
 
     view.copy();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    EXPECT_EQ(data->text(), QStringLiteral("bank <2>"));
+    EXPECT_EQ(data->text(), QStringLiteral("bank <2>\nrun"));
     const QString html = data->html();
     EXPECT_TRUE(html.contains(QStringLiteral("font-family:'Noto Sans Tamil'"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("font-weight:bold;color:#0000ff;"))) << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;2&gt;"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;2&gt;</span><br><span"))) << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("TAM_Aniezhai"))) << html.toStdString();
 }
