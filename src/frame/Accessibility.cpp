@@ -1,6 +1,7 @@
 #include "frame/Accessibility.h"
 
 #include "frame/MainWindow.h"
+#include "frame/MessageBox.h"
 #include "frame/Texts.h"
 #include "platform/AccessibleText.h"
 #include "platform/Fonts.h"
@@ -38,6 +39,19 @@ public:
         if (t == QAccessible::Name && label->accessibleName().isEmpty())
             return readable(label, label->text());
         return QAccessibleWidget::text(t);
+    }
+};
+
+// A message-box button is named by its caption, which is TAM glyphs while it is drawn in the TAM font.
+class CaptionButtonAccessible : public platform::PictureButtonAccessible {
+public:
+    explicit CaptionButtonAccessible(CaptionButton* button) : PictureButtonAccessible(button) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* button = static_cast<const CaptionButton*>(widget());
+        if (t == QAccessible::Name && button->accessibleName().isEmpty())
+            return readable(button, button->caption());
+        return PictureButtonAccessible::text(t);
     }
 };
 
@@ -84,6 +98,8 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<QLabel*>(object))
         return new LabelAccessible(label);
+    if (auto* button = qobject_cast<CaptionButton*>(object))
+        return new CaptionButtonAccessible(button);
     auto* box = qobject_cast<QComboBox*>(object);
     if (box && box->property(kSearchBoxProperty).toBool())
         return new SearchBoxAccessible(box);

@@ -6,9 +6,10 @@ namespace orvo::frame {
 
 class MainWindow;
 
-// What a screen reader is given beyond Qt's own: every label, and the boxes marked below, read as
-// Unicode Tamil wherever they are drawn in the TAM font (the entry view and the picture buttons bring
-// their own, in platform/). Installed once, by the first main window.
+// What a screen reader is given beyond Qt's own: every label, the message box's buttons and the boxes
+// marked below read as Unicode Tamil wherever they are drawn in the TAM font (the entry view and the
+// picture buttons bring their own, in platform/). Installed once, by the first main window or message
+// box.
 void installAccessibleInterfaces();
 
 // Marks a search box, before its editor is made: the text of both reads as Unicode while it is drawn in

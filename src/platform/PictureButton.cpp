@@ -2,7 +2,6 @@
 
 #include "platform/Keys.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,24 +18,34 @@ int mouseButtonCode(Qt::MouseButton button)
     }
 }
 
+PictureButtonAccessible::PictureButtonAccessible(PictureButton* button) : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QStringList PictureButtonAccessible::actionNames() const
+{
+    return {pressAction()};
+}
+
+void PictureButtonAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction())
+        static_cast<PictureButton*>(widget())->click();
+}
+
+QStringList PictureButtonAccessible::keyBindingsForAction(const QString&) const
+{
+    return {QStringLiteral("Space")};
+}
+
 namespace {
 
-// A picture button is a push button to a reader: its role, and the press action clicking it.
-class PictureButtonAccessible : public QAccessibleWidget {
-public:
-    explicit PictureButtonAccessible(PictureButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& actionName) override
-    {
-        if (actionName == pressAction())
-            static_cast<PictureButton*>(widget())->click();
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {QStringLiteral("Space")}; }
-};
-
-QAccessibleInterface* buttonAccessible(const QString&, QObject* object)
+// Only for the class itself: a kind of picture button that says more about itself (a caption) brings
+// its own, whichever factory was installed first.
+QAccessibleInterface* buttonAccessible(const QString& className, QObject* object)
 {
+    if (className != QLatin1String(PictureButton::staticMetaObject.className()))
+        return nullptr;
     auto* button = qobject_cast<PictureButton*>(object);
     return button ? new PictureButtonAccessible(button) : nullptr;
 }
