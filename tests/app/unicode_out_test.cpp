@@ -11,6 +11,7 @@
 #include "platform/RichTextView.h"
 #include "support/StartedWindow.h"
 #include "tamil/TamConverter.h"
+#include "tamilbox/KeyboardWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -164,6 +165,7 @@ TEST_F(UnicodeOut, DraggingASelectionIsNoWordClick)
 TEST_F(UnicodeOut, TheEntrysContextMenuCopiesAndSelectsAllInTheInterfaceLanguage)
 {
     for (const bool tamil : {false, true}) {
+        programState().InterfaceLanguage = tamil ? kTamil : kEnglish;
         language::applyInterfaceLanguage(w.window, tamil);
         QStringList captions;
         QTimer::singleShot(0, [&] {
@@ -185,6 +187,7 @@ TEST_F(UnicodeOut, TheEntrysContextMenuCopiesAndSelectsAllInTheInterfaceLanguage
 TEST_F(UnicodeOut, AScreenReaderIsGivenUnicodeInTheInterfaceLanguage)
 {
     for (const bool tamil : {false, true}) {
+        programState().InterfaceLanguage = tamil ? kTamil : kEnglish;
         language::applyInterfaceLanguage(w.window, tamil);
         QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(&view());
         ASSERT_NE(entry, nullptr);
@@ -213,6 +216,15 @@ TEST_F(UnicodeOut, AScreenReaderIsGivenUnicodeInTheInterfaceLanguage)
             EXPECT_FALSE(holdsTamGlyphs(name)) << control->objectName().toStdString();
             EXPECT_FALSE(holdsTamGlyphs(control->accessibleDescription())) << control->objectName().toStdString();
         }
+        // The keyboard window is a picture of the keys: it says what it shows.
+        w.window.commands().toggleKeyboard();
+        tamilbox::KeyboardWindow* keyboard = tamilbox::keyboardWindow(w.window);
+        ASSERT_NE(keyboard, nullptr);
+        const QString keyboardName = QAccessible::queryAccessibleInterface(keyboard)->text(QAccessible::Name);
+        EXPECT_TRUE(keyboardName.contains(QStringLiteral("99"))) << keyboardName.toStdString();
+        EXPECT_EQ(holdsTamil(keyboardName), tamil) << keyboardName.toStdString();
+        w.window.commands().closeKeyboard();
+
         // The count caption, drawn in the TAM font in the Tamil interface, reads as Unicode.
         const QString count = QAccessible::queryAccessibleInterface(c().lblCount)->text(QAccessible::Name);
         EXPECT_EQ(count, tamil ? QString::fromUtf8("2 தொடர்புள்ள சொற்கள்") : QStringLiteral("2 Matches Returned"));
