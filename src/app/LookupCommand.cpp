@@ -1,6 +1,8 @@
 #include "app/LookupCommand.h"
 
+#include "app/EntryExport.h"
 #include "app/MainWindowLifecycle.h"
+#include "display/EntryFields.h"
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramState.h"
@@ -11,9 +13,11 @@
 #include "platform/Fonts.h"
 #include "platform/PlainMessageBox.h"
 #include "platform/RichTextView.h"
+#include "store/LookupKey.h"
 #include "tamil/TamConverter.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +26,10 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 namespace orvo::app {
 
@@ -83,18 +90,39 @@ QString storedOf(const QList<Run>& runs)
     return text;
 }
 
+// One listed item's entry: as the view shows it, and as data.
+struct Entry {
+    QString item;
+    QList<Run> runs;
+    display::EntryFields fields;
+};
+
 struct Answer {
     QStringList items;
     QStringList keys;
     QString count;
     QStringList messages;
-    QList<Run> entry;
+    QList<Entry> entries; // the first item's, or with --all every item's
     bool found() const { return !items.isEmpty(); }
 };
 
+// The entry on show, for the list item it belongs to.
+Entry shownEntry(MainWindow& window, const QString& item)
+{
+    Entry entry{item, entryRuns(window.controls().rtfDisplay), {}};
+    const QString key = store::entryKeyOf(item);
+    store::Recordset rows = programState().DictionaryDb.openRecordset(
+        QStringLiteral("select Content,WordID,word from Words where word = ?"), {key});
+    while (!rows.eof() && rows.field(2).toString() != key)
+        rows.moveNext();
+    if (!rows.eof())
+        entry.fields = display::readEntryFields(key, rows.field(0).toString());
+    return entry;
+}
+
 enum class Mode { Word, Extended, Tamil };
 
-Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& messages)
+Answer lookUp(MainWindow& window, const QString& word, Mode mode, bool all, QStringList& messages)
 {
     MainControls& c = window.controls();
     messages.clear();
@@ -122,8 +150,12 @@ Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& m
     answer.keys = window.state().ResultKeys;
     answer.count = c.lblCount->text();
     answer.messages = messages;
-    if (answer.found())
-        answer.entry = entryRuns(c.rtfDisplay);
+    // The search has opened the first item; the others are opened the way a click opens them.
+    for (int i = 0; i < (all ? answer.items.size() : std::min<int>(1, answer.items.size())); ++i) {
+        if (i > 0)
+            c.lstMainWords->setCurrentRow(i);
+        answer.entries << shownEntry(window, answer.items.at(i));
+    }
     return answer;
 }
 
@@ -133,10 +165,10 @@ QString readable(const QString& text)
     return programState().tamilInterface() ? tamil::tamToUnicode(text) : text;
 }
 
-QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
+QJsonObject entryJson(const Entry& entry)
 {
     QJsonArray runs;
-    for (const Run& run : answer.entry) {
+    for (const Run& run : entry.runs) {
         QJsonObject object{{QStringLiteral("text"), run.text},
                            {QStringLiteral("font"), run.font},
                            {QStringLiteral("size"), run.size},
@@ -148,16 +180,30 @@ QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
             object.insert(QStringLiteral("unicode"), tamil::tamToUnicode(run.text));
         runs.append(object);
     }
+    QJsonObject object = entryFieldsJson(entry.fields);
+    object.insert(QStringLiteral("item"), entry.item);
+    object.insert(QStringLiteral("text"), storedOf(entry.runs));
+    object.insert(QStringLiteral("unicode"), unicodeOf(entry.runs));
+    object.insert(QStringLiteral("runs"), runs);
+    return object;
+}
+
+QJsonObject toJson(const QString& word, const Answer& answer, Mode mode, bool all)
+{
     QJsonObject result{
         {QStringLiteral("word"), word},
         {QStringLiteral("items"), QJsonArray::fromStringList(answer.items)},
         {QStringLiteral("keys"), QJsonArray::fromStringList(answer.keys)},
         {QStringLiteral("count"), answer.count},
         {QStringLiteral("messages"), QJsonArray::fromStringList(answer.messages)},
-        {QStringLiteral("entry"), QJsonObject{{QStringLiteral("text"), storedOf(answer.entry)},
-                                              {QStringLiteral("unicode"), unicodeOf(answer.entry)},
-                                              {QStringLiteral("runs"), runs}}},
+        {QStringLiteral("entry"), answer.entries.isEmpty() ? QJsonObject() : entryJson(answer.entries.first())},
     };
+    if (all) {
+        QJsonArray entries;
+        for (const Entry& entry : answer.entries)
+            entries.append(entryJson(entry));
+        result.insert(QStringLiteral("entries"), entries);
+    }
     if (mode == Mode::Tamil) {
         QStringList keys;
         for (const QString& key : answer.keys)
@@ -183,9 +229,54 @@ void printPlain(QTextStream& out, const QString& word, const Answer& answer)
         out << "  " << readable(answer.count) << '\n';
     for (const QString& message : answer.messages)
         out << "  [" << readable(message) << "]\n";
-    if (answer.found())
-        out << '\n' << unicodeOf(answer.entry).trimmed() << '\n';
+    for (const Entry& entry : answer.entries)
+        out << '\n' << unicodeOf(entry.runs).trimmed() << '\n';
     out << '\n';
+}
+
+constexpr auto kUsage = "usage: orvo-dictionary lookup [--json] [--all] [--extended | --tamil] [--] [WORD... | -]\n"
+                        "  words come from standard input, one a line, when none are given or for -\n";
+
+// A line of standard input longer than this is no word; it is skipped to its end, so a stray binary file
+// costs no more memory than this.
+constexpr qint64 kLongestLine = 4096;
+
+// What the command line asked for.
+struct Request {
+    bool json = false;
+    bool all = false;
+    Mode mode = Mode::Word;
+    QStringList words; // "-" is standard input unless it came after "--" (then kept as the word "-")
+    QList<bool> fromInput;
+};
+
+// Reads standard input a line at a time and hands each word (a line, trimmed, not empty) on.
+// Returns false when a line was too long (it is reported and skipped).
+bool forEachInputWord(QTextStream& err, const std::function<void(const QString&)>& lookUpWord)
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return false;
+    bool allRead = true;
+    qint64 lineNumber = 0;
+    while (!input.atEnd()) {
+        // Room for the longest line and its CR LF: a read that stops short of a line break is too long.
+        const QByteArray line = input.readLine(kLongestLine + 3);
+        ++lineNumber;
+        if (!line.endsWith('\n') && !input.atEnd()) {
+            while (!input.atEnd() && !input.readLine(kLongestLine + 3).endsWith('\n')) {
+            }
+            err << "orvo-dictionary lookup: line " << lineNumber << " of the input is longer than "
+                << kLongestLine << " bytes; skipped\n";
+            err.flush();
+            allRead = false;
+            continue;
+        }
+        const QString word = QString::fromUtf8(line).trimmed();
+        if (!word.isEmpty())
+            lookUpWord(word);
+    }
+    return allRead;
 }
 
 } // namespace
@@ -194,24 +285,38 @@ int runLookupCommand(const QStringList& arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    bool json = false;
-    Mode mode = Mode::Word;
-    QStringList words;
+    Request request;
+    bool optionsEnded = false;
     for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--json"))
-            json = true;
-        else if (argument == QLatin1String("--extended"))
-            mode = Mode::Extended;
-        else if (argument == QLatin1String("--tamil"))
-            mode = Mode::Tamil;
-        else if (argument.startsWith(QLatin1String("--")))
-            return err << "orvo-dictionary lookup: unknown option " << argument << '\n', 2;
-        else
-            words << argument;
+        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(u'-')) {
+            request.words << argument;
+            request.fromInput << (!optionsEnded && argument == QLatin1String("-"));
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--json")) {
+            request.json = true;
+        } else if (argument == QLatin1String("--all")) {
+            request.all = true;
+        } else if (argument == QLatin1String("--extended")) {
+            request.mode = Mode::Extended;
+        } else if (argument == QLatin1String("--tamil")) {
+            request.mode = Mode::Tamil;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out << kUsage;
+            return 0;
+        } else {
+            err << "orvo-dictionary lookup: unknown option " << argument << '\n' << kUsage;
+            return 2;
+        }
     }
-    if (words.isEmpty()) {
-        err << "usage: orvo-dictionary lookup [--json] [--extended | --tamil] WORD...\n";
-        return 2;
+    if (request.words.isEmpty()) {
+        // A person at a terminal who gave no word wants the usage, not a wait for input.
+        if (isatty(STDIN_FILENO)) {
+            err << kUsage;
+            return 2;
+        }
+        request.words << QStringLiteral("-");
+        request.fromInput << true;
     }
 
     QStringList messages;
@@ -220,29 +325,40 @@ int runLookupCommand(const QStringList& arguments)
         messages << request.text;
         return int(kMsgYes);
     });
+    const auto restoreHandlers = [] {
+        platform::setPlainMessageHandler({});
+        setMessageBoxResponder({});
+    };
 
     MainWindow window;
-    if (app::startMainWindow(window) != 0) {
+    if (app::startMainWindow(window, Session::CommandLine) != 0) {
         err << "orvo-dictionary: the dictionary could not be opened";
         for (const QString& message : messages)
             err << ": " << message;
         err << '\n';
+        restoreHandlers();
         return 2;
     }
 
     bool allFound = true;
-    for (const QString& word : words) {
-        const Answer answer = lookUp(window, word, mode, messages);
+    const auto lookUpWord = [&](const QString& word) {
+        const Answer answer = lookUp(window, word, request.mode, request.all, messages);
         allFound = allFound && answer.found();
-        if (json)
-            out << QJsonDocument(toJson(word, answer, mode)).toJson(QJsonDocument::Compact) << '\n';
+        if (request.json)
+            out << QJsonDocument(toJson(word, answer, request.mode, request.all)).toJson(QJsonDocument::Compact) << '\n';
         else
             printPlain(out, word, answer);
+        // Each answer goes out as soon as it is made, so a pipeline sees it at once.
+        out.flush();
+    };
+    for (qsizetype i = 0; i < request.words.size(); ++i) {
+        if (request.fromInput.at(i))
+            allFound = forEachInputWord(err, lookUpWord) && allFound;
+        else
+            lookUpWord(request.words.at(i));
     }
-    out.flush();
     window.unload();
-    platform::setPlainMessageHandler({});
-    setMessageBoxResponder({});
+    restoreHandlers();
     return allFound ? 0 : 1;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/RichTextView.h"
 #include "platform/Settings.h"
 #include "platform/Twips.h"
+#include "platform/UserFiles.h"
 #include "store/SettingsRecord.h"
 #include "tamilbox/KeyboardWindow.h"
 
@@ -50,9 +51,31 @@ QPixmap programPicture(const char* tail)
     return platform::loadPictureFile(InstallHome::current().programFolder(), QLatin1String(tail));
 }
 
+// The histories of a home the user owns are in its program folder and must be there. Those of a shared
+// home are the user's own: their copy once it exists, else the home's as it was installed (a read-only
+// checkout may hold some), else none yet.
 void fillFromHistory(QComboBox* box, const char* fileName)
 {
-    box->addItems(lookup::readHistoryFile(programFile(fileName)));
+    QString path = programFile(fileName);
+    if (platform::homeIsShared()) {
+        // Made on the first start, so that the histories can be written when the window closes.
+        const QString own = platform::writableFilePath(QLatin1String(fileName));
+        if (QFileInfo::exists(own))
+            path = own;
+        else if (!QFileInfo::exists(path))
+            return;
+    }
+    box->addItems(lookup::readHistoryFile(path));
+}
+
+// The dictionary is written only through its settings row. A command-line session, a shared home and a
+// file or folder the user cannot write open it read-only; the settings then stay with the user.
+bool opensReadOnly(const QString& path)
+{
+    if (programState().CommandLineSession || platform::homeIsShared())
+        return true;
+    const QFileInfo file(path);
+    return file.exists() && (!file.isWritable() || !QFileInfo(file.absolutePath()).isWritable());
 }
 
 QStringList itemsOf(const QComboBox* box)
@@ -79,8 +102,8 @@ void runLoadSteps(frame::MainWindow& window)
     platform::registerFontFile(platform::resolvePath(fonts, QStringLiteral("\\symbol.ttf")));
     platform::installFontSubstitutes();
 
-    program.DictionaryDb = Database::open(platform::resolvePath(home.systemDirectory(), QStringLiteral("\\Win2sys.dll")),
-                                          false, false, platform::databaseConnectString());
+    const QString dictionary = platform::resolvePath(home.systemDirectory(), QStringLiteral("\\Win2sys.dll"));
+    program.DictionaryDb = Database::open(dictionary, false, opensReadOnly(dictionary), platform::databaseConnectString());
 
     program.setSettings(store::readSettings(program.DictionaryDb));
 
@@ -97,10 +120,12 @@ void runLoadSteps(frame::MainWindow& window)
 
     display::SoundImage(window);
 
-    fillFromHistory(c.cboEngSearch, "\\EnglishList");
-    state.EnglishHistoryRead = true;
-    fillFromHistory(c.cboTamilSearch, "\\TamilList");
-    state.TamilHistoryRead = true;
+    if (!program.CommandLineSession) {
+        fillFromHistory(c.cboEngSearch, "\\EnglishList");
+        state.EnglishHistoryRead = true;
+        fillFromHistory(c.cboTamilSearch, "\\TamilList");
+        state.TamilHistoryRead = true;
+    }
 
     state.SearchLanguage = kEnglishBox;
 
@@ -190,7 +215,9 @@ void unloadMainWindow(frame::MainWindow& window)
     frame::MainControls& c = window.controls();
     WindowState& state = window.state();
     const auto saveHistory = [](const QComboBox* box, const char* fileName, bool wasRead) {
-        const QString path = programFile(fileName);
+        if (programState().CommandLineSession)
+            return;
+        const QString path = platform::writableFilePath(QLatin1String(fileName));
         // A history that was never read is written only where none exists, so nothing is lost.
         if (wasRead || !QFileInfo::exists(path))
             lookup::writeHistoryFile(path, itemsOf(box));
@@ -207,8 +234,9 @@ void unloadMainWindow(frame::MainWindow& window)
     programState().DictionaryDb = Database();
 }
 
-int startMainWindow(frame::MainWindow& window)
+int startMainWindow(frame::MainWindow& window, Session session)
 {
+    programState().CommandLineSession = session == Session::CommandLine;
     wireMainWindow(window);
     if (!loadMainWindow(window))
         return programState().exitCode;

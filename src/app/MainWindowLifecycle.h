@@ -15,11 +15,17 @@ bool loadMainWindow(frame::MainWindow& window);
 void activateMainWindow(frame::MainWindow& window);
 
 // Writes the histories back and releases the dictionary. A history that was never read is written
-// only when its file is missing, so a failed start never empties a history.
+// only when its file is missing, so a failed start never empties a history. A command-line session
+// writes nothing.
 void unloadMainWindow(frame::MainWindow& window);
+
+// Who the window is started for. The window opens the dictionary read-write where the user may write
+// it and keeps the histories; the command line (lookup) opens it read-only and leaves the histories
+// alone (ProgramState::CommandLineSession).
+enum class Session { Window, CommandLine };
 
 // Wires the window (wireMainWindow), loads and shows it; the returned code is the program's exit code
 // when not 0.
-int startMainWindow(frame::MainWindow& window);
+int startMainWindow(frame::MainWindow& window, Session session = Session::Window);
 
 } // namespace orvo::app

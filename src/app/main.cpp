@@ -1,3 +1,4 @@
+#include "app/DumpCommand.h"
 #include "app/LookupCommand.h"
 #include "app/MainWindowLifecycle.h"
 #include "app/Tamil99Command.h"
@@ -10,36 +11,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-// Commands that print and end need no screen: they run without opening the window system.
-bool needsNoWindow(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"--version", "-v", "--help", "-h"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// The command word, if any: the first argument that is neither an option nor the value of --home.
-const char* commandWord(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--home") == 0) {
-            ++i;
-            continue;
-        }
-        if (argv[i][0] != '-')
-            return argv[i];
-    }
-    return "";
-}
 
 bool hasScreen()
 {
@@ -47,17 +21,70 @@ bool hasScreen()
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// The command-line modes write nothing to standard error but their own messages: Qt's notes about the
+// session (no XDG_RUNTIME_DIR under ssh or cron, the offscreen platform) are not the caller's business.
+// Our own logging categories still go through.
+QtMessageHandler qtHandler = nullptr;
+
+void ownMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool ours = context.category && qstrncmp(context.category, "orvo.", 5) == 0;
+    if (ours || type == QtFatalMsg)
+        qtHandler(type, context, message);
+}
+
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The command-line modes drive the real window and box without showing them.
-    const char* command = commandWord(argc, argv);
-    if (std::strcmp(command, "lookup") == 0 || std::strcmp(command, "tamil99") == 0)
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orvo e-Dictionary, English and Tamil."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption homeOption(
+        QStringLiteral("home"),
+        QStringLiteral("Installation home (default: $ORVO_HOME, else the home folder beside the program, "
+                       "else the installed data folder)."),
+        QStringLiteral("DIR"));
+    parser.addOption(homeOption);
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("Optional: \"lookup [--json] [--all] [--extended | --tamil] [--] [WORD... | -]\" looks words "
+                       "up and prints them; \"dump [--json]\" writes the whole dictionary; \"tamil99 [--codes] KEYS\" "
+                       "types KEYS on the Tamil99 layout; \"help PATH\" shows a help document."));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+
+    // Parsed before anything is started, so that a wrong option is a usage error (2) whether or not there
+    // is a display.
+    if (!parser.parse(argumentsOf(argc, argv))) {
+        std::fprintf(stderr, "orvo-dictionary: %s (see --help)\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    const QStringList arguments = parser.positionalArguments();
+    const QString command = arguments.value(0);
+    const bool printsOnly = parser.isSet(helpOption) || parser.isSet(versionOption) || command == QLatin1String("dump");
+    const bool commandLine = printsOnly || command == QLatin1String("lookup") || command == QLatin1String("tamil99");
+    if (!command.isEmpty() && !commandLine && command != QLatin1String("help")) {
+        std::fprintf(stderr, "orvo-dictionary: unknown command \"%s\" (see --help)\n", qPrintable(command));
+        return 2;
+    }
+    if (commandLine)
+        qtHandler = qInstallMessageHandler(ownMessagesOnly);
+
+    // The look-up and the keyboard drive the real window and box without showing them.
+    if (command == QLatin1String("lookup") || command == QLatin1String("tamil99"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     std::unique_ptr<QCoreApplication> app;
-    if (needsNoWindow(argc, argv)) {
+    if (printsOnly) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else if (!hasScreen()) {
         std::fprintf(stderr, "orvo-dictionary: no display to open the window on "
@@ -68,32 +95,21 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(QStringLiteral("orvo-dictionary"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Orvo e-Dictionary, English and Tamil."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption homeOption(
-        QStringLiteral("home"),
-        QStringLiteral("Installation home (default: $ORVO_HOME, else the home folder beside the program)."),
-        QStringLiteral("DIR"));
-    parser.addOption(homeOption);
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("Optional: \"lookup [--json] [--extended | --tamil] WORD...\" looks words up and prints them; "
-                                                "\"tamil99 [--codes] KEYS\" types KEYS on the Tamil99 layout; "
-                                                "\"help PATH\" shows a help document."));
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.process(*app);
-    const QStringList arguments = parser.positionalArguments();
+    if (parser.isSet(helpOption))
+        parser.showHelp(0);
+    if (parser.isSet(versionOption))
+        parser.showVersion();
 
     orvo::platform::InstallHome::setCurrent(orvo::platform::InstallHome::locate(parser.value(homeOption)));
 
+    if (command == QLatin1String("dump"))
+        return orvo::app::runDumpCommand(arguments.mid(1));
     orvo::resources::init();
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("lookup"))
+    if (command == QLatin1String("lookup"))
         return orvo::app::runLookupCommand(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("tamil99"))
+    if (command == QLatin1String("tamil99"))
         return orvo::app::runTamil99Command(arguments.mid(1));
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("help")) {
+    if (command == QLatin1String("help")) {
         if (arguments.size() != 2) {
             std::fprintf(stderr, "usage: orvo-dictionary help PATH\n");
             return 2;
@@ -102,10 +118,6 @@ int main(int argc, char** argv)
         help.openDocument(arguments.at(1));
         help.show();
         return QApplication::exec();
-    }
-    if (!arguments.isEmpty()) {
-        std::fprintf(stderr, "orvo-dictionary: unknown command \"%s\" (see --help)\n", qPrintable(arguments.first()));
-        return 2;
     }
 
     orvo::frame::MainWindow window;

@@ -7,6 +7,7 @@
 #include "platform/RichTextView.h"
 #include "store/LookupKey.h"
 #include "store/StoreError.h"
+#include "tamil/TamConverter.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -86,6 +87,8 @@ void openSelectedEntry(frame::MainWindow& window)
 
 void connectEntryDisplay(frame::MainWindow& window)
 {
+    // Copies, the X selection, drags and screen readers get the entry's Tamil as Unicode.
+    window.controls().rtfDisplay->setTamToUnicode(tamil::tamToUnicode);
     QListWidget* list = window.controls().lstMainWords;
     // Emptying the list (current row -1) opens nothing.
     QObject::connect(list, &QListWidget::currentRowChanged, &window, [&window](int row) {

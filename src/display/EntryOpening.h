@@ -11,7 +11,7 @@ namespace orvo::display {
 void openSelectedEntry(frame::MainWindow& window);
 
 // Opens the entry whenever the list's current item changes (by code, mouse or keys) and when the
-// current item is clicked again.
+// current item is clicked again. The display's TAM runs leave it as Unicode Tamil.
 void connectEntryDisplay(frame::MainWindow& window);
 
 } // namespace orvo::display

@@ -1,5 +1,6 @@
 #include "frame/MainWindow.h"
 
+#include "frame/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -34,6 +35,7 @@ QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& t
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
+    markSearchBox(box);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     // The box must never turn the typed text into a history entry that differs only in case when it
@@ -69,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
     resize(platform::twipsToPixels(8430), platform::twipsToPixels(5745));
+    installAccessibleInterfaces();
     createControls();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
 }
@@ -104,6 +107,7 @@ void MainWindow::createControls()
                                    QStringLiteral("Enter Word to Search"), surface);
     c.cboTamilSearch = makeSearchBox(QStringLiteral("cboTamilSearch"), 12, QStringLiteral("Enter the Word"),
                                      surface);
+
 
     c.cmdEnglish = makeButton(QStringLiteral("cmdEnglish"), QStringLiteral("English"), surface);
     c.cmdHelp = makeButton(QStringLiteral("cmdHelp"), QStringLiteral("Help"), surface);

@@ -1,5 +1,6 @@
 #include "frame/MessageBox.h"
 
+#include "frame/Accessibility.h"
 #include "frame/Layout.h"
 #include "frame/ProgramState.h"
 #include "frame/Texts.h"
@@ -127,6 +128,7 @@ FrmMsgBox::FrmMsgBox()
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FrmMsgBox"));
+    installAccessibleInterfaces();
 
     Picture1_ = new platform::PictureBox(QStringLiteral("Picture1"), this);
     Picture1_->hide();

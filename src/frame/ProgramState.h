@@ -13,6 +13,9 @@ struct ProgramState : store::Settings {
     bool WordNotFound = false;     // the last search listed nothing; the boxes' click skips its history
     qint16 PressedButton = 0;      // the code of the last message-box button pressed, 0 before any
     bool UseContentIndex = true;   // the extended search asks the content index for candidate rows
+    // A command-line run (lookup): the dictionary is only read, and the histories are neither read nor
+    // written, so a script never changes what the window shows.
+    bool CommandLineSession = false;
     // The program's exit status: not 0 after a failed start or a history that could not be saved.
     int exitCode = 0;
 

@@ -1,5 +1,6 @@
 #include "language/InterfaceSwitch.h"
 
+#include "frame/Accessibility.h"
 #include "frame/Failures.h"
 #include "frame/MainWindow.h"
 #include "frame/ProgramState.h"
@@ -114,6 +115,7 @@ void switchInterface(frame::MainWindow& window, const InterfaceColumn& column, b
 
     c.CmdCancel->setFont(platform::makeFont(QLatin1String(column.fontName), column.fontSize));
     translateCount(c.lblCount, column, toTamil);
+    frame::nameControls(window, toTamil);
 }
 
 } // namespace

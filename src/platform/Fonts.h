@@ -10,6 +10,10 @@ inline constexpr auto kTamFamily = "TAM_Aniezhai";
 
 bool isTamFamily(const QString& family);
 
+// The fonts named for Unicode Tamil that leaves the program (the HTML of a copy): common Unicode Tamil
+// faces, then the reader's own sans-serif.
+inline constexpr auto kUnicodeTamilFamilies = "'Noto Sans Tamil','Lohit Tamil',sans-serif";
+
 // Adds a font file to the program's font table. A missing or broken file simply has no effect.
 void registerFontFile(const QString& path);
 

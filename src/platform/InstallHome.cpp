@@ -17,8 +17,8 @@ std::optional<InstallHome>& currentHome()
 
 } // namespace
 
-InstallHome::InstallHome(QString root)
-    : root_(QDir::cleanPath(QDir(root).absolutePath()))
+InstallHome::InstallHome(QString root, Kind kind)
+    : root_(QDir::cleanPath(QDir(root).absolutePath())), kind_(kind)
 {
 }
 
@@ -29,7 +29,11 @@ InstallHome InstallHome::locate(const QString& explicitRoot)
     const QString fromEnvironment = qEnvironmentVariable("ORVO_HOME");
     if (!fromEnvironment.isEmpty())
         return InstallHome(fromEnvironment);
-    return InstallHome(QCoreApplication::applicationDirPath() + QStringLiteral("/home"));
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString buildHome = programDir + QStringLiteral("/home");
+    if (QFileInfo(buildHome).isDir())
+        return InstallHome(buildHome);
+    return InstallHome(programDir + QStringLiteral("/" ORVO_DATA_FROM_BINDIR), Kind::Installed);
 }
 
 const InstallHome& InstallHome::current()

@@ -18,9 +18,45 @@ int mouseButtonCode(Qt::MouseButton button)
     }
 }
 
+PictureButtonAccessible::PictureButtonAccessible(PictureButton* button) : QAccessibleWidget(button, QAccessible::Button)
+{
+}
+
+QStringList PictureButtonAccessible::actionNames() const
+{
+    return {pressAction()};
+}
+
+void PictureButtonAccessible::doAction(const QString& actionName)
+{
+    if (actionName == pressAction())
+        static_cast<PictureButton*>(widget())->click();
+}
+
+QStringList PictureButtonAccessible::keyBindingsForAction(const QString&) const
+{
+    return {QStringLiteral("Space")};
+}
+
+namespace {
+
+// Only for the class itself: a kind of picture button that says more about itself (a caption) brings
+// its own, whichever factory was installed first.
+QAccessibleInterface* buttonAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(PictureButton::staticMetaObject.className()))
+        return nullptr;
+    auto* button = qobject_cast<PictureButton*>(object);
+    return button ? new PictureButtonAccessible(button) : nullptr;
+}
+
+} // namespace
+
 PictureButton::PictureButton(const QString& name, QWidget* parent)
     : QWidget(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(buttonAccessible), true);
+    Q_UNUSED(accessibleInstalled)
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessibleWidget>
 #include <QPixmap>
 #include <QWidget>
 
@@ -46,6 +47,16 @@ private:
     QPixmap disabledPicture_;
     bool pressed_ = false;
     bool default_ = false;
+};
+
+// A picture button is a push button to a reader: its role, and the press action clicking it. Its name is
+// the accessible name set on it.
+class PictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccessible(PictureButton* button);
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
 };
 
 // Mouse button numbers as reported: 1 left, 2 right, 4 middle.

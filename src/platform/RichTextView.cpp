@@ -1,12 +1,16 @@
 #include "platform/RichTextView.h"
 
+#include "platform/AccessibleText.h"
 #include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -120,15 +124,50 @@ QString decodeHtml(const QByteArray& bytes)
     return platform::fromAnsi(bytes);
 }
 
+// A reader is given the view's text as the user reads it: TAM runs as Unicode Tamil.
+QAccessibleInterface* viewAccessible(const QString&, QObject* object)
+{
+    auto* view = qobject_cast<RichTextView*>(object);
+    if (!view)
+        return nullptr;
+    ConvertedTextAccessible::Source source;
+    source.length = [view] { return view->document()->characterCount() - 1; };
+    source.readAs = [view](int from, int to) { return view->unicodeText(from, to); };
+    source.caret = [view] { return view->textCursor().position(); };
+    source.selection = [view] {
+        const QTextCursor cursor = view->textCursor();
+        return qMakePair(cursor.selectionStart(), cursor.selectionEnd());
+    };
+    source.select = [view](int anchor, int position) {
+        QTextCursor cursor = view->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    };
+    source.characterRect = [view](int position) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(position);
+        const QRect inViewport = view->cursorRect(cursor);
+        return QRect(view->viewport()->mapTo(view, inViewport.topLeft()), inViewport.size());
+    };
+    source.positionAt = [view](const QPoint& point) {
+        return view->cursorForPosition(view->viewport()->mapFrom(view, point)).position();
+    };
+    source.readOnly = true;
+    source.multiLine = true;
+    return new ConvertedTextAccessible(view, QAccessible::EditableText, std::move(source));
+}
+
 } // namespace
 
 RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent)
 {
+    static const bool accessibleInstalled = (QAccessible::installFactory(viewAccessible), true);
+    Q_UNUSED(accessibleInstalled)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setUndoRedoEnabled(false);
-    setContextMenuPolicy(Qt::NoContextMenu);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(10);
     setFont(font);
@@ -501,6 +540,91 @@ RichTextView::LoadResult RichTextView::loadFile(const QString& path)
     return LoadResult::Loaded;
 }
 
+// --- text leaving the view -----------------------------------------------------------------------
+
+// Calls f(format, text) for each run of one format inside [from, to), its text as read (TAM as
+// Unicode), and f(no format, "\n") for each line break between paragraphs in the range.
+template <typename F>
+void RichTextView::forEachReadPiece(int from, int to, F&& f) const
+{
+    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = std::max(fragment.position(), from);
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            if (start >= end)
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            const QString piece = fragment.text().mid(start - fragment.position(), end - start);
+            f(&format, tamToUnicode_ && isTamFamily(familyOf(format)) ? tamToUnicode_(piece) : piece);
+        }
+        const int lineBreak = block.position() + block.length() - 1;
+        if (lineBreak >= from && lineBreak < to && block.next().isValid())
+            f(nullptr, QStringLiteral("\n"));
+    }
+}
+
+QString RichTextView::unicodeText(int from, int to) const
+{
+    QString text;
+    forEachReadPiece(from, to, [&](const QTextCharFormat*, const QString& piece) { text += piece; });
+    return text;
+}
+
+QMimeData* RichTextView::createMimeDataFromSelection() const
+{
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    if (!selection.hasSelection())
+        return data;
+    const int from = selection.selectionStart();
+    const int to = selection.selectionEnd();
+    data->setText(unicodeText(from, to));
+
+    // The runs as styled spans; Tamil names Unicode Tamil fonts, since the TAM font means nothing
+    // outside this program.
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>");
+    forEachReadPiece(from, to, [&](const QTextCharFormat* format, const QString& piece) {
+        if (!format) {
+            html += QStringLiteral("<br>");
+            return;
+        }
+        const QString family = familyOf(*format);
+        QString style = QStringLiteral("font-family:%1;")
+                            .arg(isTamFamily(family) ? QLatin1String(kUnicodeTamilFamilies)
+                                                     : QStringLiteral("'%1'").arg(family));
+        if (format->fontWeight() >= QFont::DemiBold)
+            style += QStringLiteral("font-weight:bold;");
+        if (format->fontItalic())
+            style += QStringLiteral("font-style:italic;");
+        style += QStringLiteral("color:%1;").arg(format->foreground().color().name());
+        if (format->intProperty(kOffsetTwips) > 0)
+            style += QStringLiteral("vertical-align:super;");
+        html += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, piece.toHtmlEscaped());
+    });
+    html += QStringLiteral("</body></html>");
+    data->setHtml(html);
+    return data;
+}
+
+void RichTextView::setMenuCaptions(const QString& copy, const QString& selectAll, const QFont& font)
+{
+    copyCaption_ = copy;
+    selectAllCaption_ = selectAll;
+    menuFont_ = font;
+}
+
+void RichTextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setFont(menuFont_);
+    QAction* copyAction = menu.addAction(copyCaption_, this, &QTextEdit::copy);
+    copyAction->setEnabled(textCursor().hasSelection());
+    menu.addAction(selectAllCaption_, this, &QTextEdit::selectAll);
+    menu.exec(event->globalPos());
+}
+
 // --- pointer and events -------------------------------------------------------------------------
 
 void RichTextView::setMousePointer(MousePointer pointer)
@@ -528,7 +652,7 @@ void RichTextView::mouseReleaseEvent(QMouseEvent* event)
     QTextEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    const bool click = leftPressed_ && !releaseOfDoubleClick_
+    const bool click = leftPressed_ && !releaseOfDoubleClick_ && !textCursor().hasSelection()
         && viewport()->rect().contains(event->position().toPoint());
     leftPressed_ = false;
     releaseOfDoubleClick_ = false;

@@ -17,10 +17,15 @@ namespace orvo::platform {
 //
 // Inserted text is laid out once control returns to the event loop (or the view gets any event), so
 // writing thousands of pieces costs one layout, not one per piece.
+//
+// Text leaves the view as Unicode: a copy (Ctrl+C, the context menu), the X selection and a drag carry
+// the selection as plain text and as HTML, with the text of TAM runs turned into Unicode Tamil by the
+// converter set with setTamToUnicode (TAM runs name a Unicode Tamil font in the HTML).
 class RichTextView : public QTextEdit {
     Q_OBJECT
 
 public:
+    using TextConverter = QString (*)(const QString&);
     enum class MousePointer { Default = 0, Arrow = 1, Custom = 99 };
     enum class LoadResult { Loaded, NotFound, Unreadable };
 
@@ -70,16 +75,30 @@ public:
     MousePointer mousePointer() const { return mousePointer_; }
     void setMousePointer(MousePointer pointer);
 
+    // How text in the TAM font reads as Unicode Tamil; until set it leaves the view as stored.
+    void setTamToUnicode(TextConverter converter) { tamToUnicode_ = converter; }
+    // The text from..to (positions as above) as a reader sees it: TAM runs as Unicode Tamil, line
+    // breaks as "\n".
+    QString unicodeText(int from, int to) const;
+
+    // The captions of the context menu's two commands (Copy, Select All), in the interface language,
+    // and the font they are drawn in.
+    void setMenuCaptions(const QString& copy, const QString& selectAll, const QFont& font);
+
 signals:
     // Button 1 left, 2 right, 4 middle; shift state 1 Shift, 2 Ctrl, 4 Alt added together.
     // Emitted after the caret has moved to the pressed place.
     void mouseDown(int button, int shift, QPoint position);
-    void clicked();        // a left press and release in the view, not the release of a double click
+    // A left press and release in the view that selected nothing: not the release of a double click, nor
+    // of a press that dragged out (or extended with Shift) a selection, which is left for copying.
+    void clicked();
     void doubleClicked();  // after the view has selected the word
     void gotFocus();
     void keyUp(int keyCode, int shift);
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,6 +119,8 @@ private:
     QTextCharFormat shownStyle() const;
     QString familyOf(const QTextCharFormat& format) const;
     void setIndents(int indent, int right, int hanging);
+    template <typename F>
+    void forEachReadPiece(int from, int to, F&& f) const;
 
     QTextCursor cursor_;          // caret and selection as the callers see them
     QTextCharFormat insertFormat_; // includes the raised offset in twips as a property
@@ -110,6 +131,10 @@ private:
     bool leftPressed_ = false;
     bool releaseOfDoubleClick_ = false;
     MousePointer mousePointer_ = MousePointer::Default;
+    TextConverter tamToUnicode_ = nullptr;
+    QString copyCaption_ = QStringLiteral("Copy");
+    QString selectAllCaption_ = QStringLiteral("Select All");
+    QFont menuFont_;
 };
 
 } // namespace orvo::platform

@@ -322,6 +322,11 @@ Database::Database(std::shared_ptr<Connection> connection) : connection_(std::mo
 
 QString Database::path() const { return connection_ ? connection_->path : QString(); }
 
+bool Database::isReadOnly() const
+{
+    return connection_ && sqlite3_db_readonly(connection_->db, "main") == 1;
+}
+
 Database Database::open(const QString& path, bool exclusive, bool readOnly, const QString& connect)
 {
     const QFileInfo info(path);

@@ -34,6 +34,8 @@ public:
 
     bool isOpen() const { return connection_ != nullptr; }
     QString path() const;
+    // Opened read-only: no query may write (writeSettings then keeps the user's own copy).
+    bool isReadOnly() const;
 
 private:
     friend class Recordset;

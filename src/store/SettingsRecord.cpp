@@ -1,10 +1,50 @@
 #include "store/SettingsRecord.h"
 
+#include "platform/UserFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+
 namespace orvo::store {
 
 namespace {
 
 const QString kOptionsQuery = QStringLiteral("select * from Options");
+
+// One "Key=Letter" line a field; unknown lines are left alone when read, and a file of any size is read
+// only as far as its first few hundred bytes (a settings file is three short lines).
+void overlayUserFile(SettingLetters& letters)
+{
+    QFile file(userSettingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    for (const QByteArray& raw : lines) {
+        const QByteArray line = raw.trimmed();
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QByteArray key = line.left(eq).trimmed();
+        const QString value = QString::fromLatin1(line.mid(eq + 1).trimmed());
+        if (key == "Language")
+            letters.language = value;
+        else if (key == "Sound")
+            letters.sound = value;
+        else if (key == "Search")
+            letters.search = value;
+    }
+}
+
+void writeUserFile(const SettingLetters& letters)
+{
+    const QByteArray bytes = "Language=" + letters.language.toLatin1() + "\nSound=" + letters.sound.toLatin1()
+        + "\nSearch=" + letters.search.toLatin1() + '\n';
+    QSaveFile file(platform::writableFilePath(QStringLiteral("\\settings")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw StoreError(StoreError::ReadOnly, QStringLiteral("Cannot save the settings to %1: %2")
+                                                   .arg(file.fileName(), file.errorString()));
+    }
+}
 
 } // namespace
 
@@ -24,17 +64,32 @@ SettingLetters lettersOf(const Settings& settings)
             settings.SearchMode == kWholeWord ? QStringLiteral("P") : QStringLiteral("F")};
 }
 
-Settings readSettings(const Database& db)
+QString userSettingsPath()
+{
+    return platform::resolvePath(platform::writableFolder(), QStringLiteral("\\settings"));
+}
+
+SettingLetters readSettingLetters(const Database& db)
 {
     Recordset row = db.openRecordset(kOptionsQuery, {}, dbOpenDynaset);
-    return settingsFromLetters({row.field(QStringLiteral("Language")).toString(),
-                                row.field(QStringLiteral("Sound")).toString(),
-                                row.field(QStringLiteral("Search")).toString()});
+    SettingLetters letters{row.field(QStringLiteral("Language")).toString(),
+                           row.field(QStringLiteral("Sound")).toString(),
+                           row.field(QStringLiteral("Search")).toString()};
+    if (db.isReadOnly())
+        overlayUserFile(letters);
+    return letters;
+}
+
+Settings readSettings(const Database& db)
+{
+    return settingsFromLetters(readSettingLetters(db));
 }
 
 void writeSettings(const Database& db, const Settings& settings)
 {
     const SettingLetters letters = lettersOf(settings);
+    if (db.isReadOnly())
+        return writeUserFile(letters);
     Recordset row = db.openRecordset(kOptionsQuery, {}, dbOpenDynaset);
     row.edit();
     row.setField(QStringLiteral("Language"), letters.language);

@@ -40,10 +40,21 @@ Settings settingsFromLetters(const SettingLetters& letters);
 // Values to letters: the second choice of each field for every value but the first.
 SettingLetters lettersOf(const Settings& settings);
 
-// Reads the row of Options; throws StoreError when the table cannot be read or holds no row.
+// Where the settings live: the row of Options in a dictionary the program may write. A dictionary open
+// read-only (installed, or a file the user cannot write) is shared, so each user keeps their own choices
+// in a small file, userSettingsPath(): "Language=", "Sound=" and "Search=" lines with the row's letters.
+// A letter the file lacks is read from the row.
+
+// The row's letters, overlaid by the user's own file when the dictionary is read-only. Throws StoreError
+// when the table cannot be read or holds no row.
+SettingLetters readSettingLetters(const Database& db);
 Settings readSettings(const Database& db);
 
-// Writes the settings over the row of Options; throws StoreError when it cannot.
+// Writes the settings over the row of Options, or into the user's file when the dictionary is read-only.
+// Throws StoreError (ReadOnly when the user's file cannot be written).
 void writeSettings(const Database& db, const Settings& settings);
+
+// The user's settings file: "settings" in the folder the program writes to (platform/UserFiles.h).
+QString userSettingsPath();
 
 } // namespace orvo::store

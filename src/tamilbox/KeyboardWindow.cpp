@@ -2,6 +2,7 @@
 
 #include "frame/Layout.h"
 #include "frame/MainWindow.h"
+#include "frame/ProgramState.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
@@ -15,6 +16,10 @@ KeyboardWindow::KeyboardWindow(frame::MainWindow& owner)
     setObjectName(QStringLiteral("frmKeyBoard"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(platform::twipsToPixels(7830), platform::twipsToPixels(1740));
+    // A picture of the keys: a reader is told what it shows, in the interface language.
+    const bool tamil = programState().tamilInterface();
+    setAccessibleName(tamil ? QStringLiteral("தமிழ்99 விசைப்பலகை") : QStringLiteral("Tamil99 keyboard"));
+    setAccessibleDescription(tamil ? QString() : QStringLiteral("The Tamil letter each key types"));
 
     Picture1 = new platform::PictureBox(QStringLiteral("Picture1"), this);
     Picture1->hide();

@@ -5,6 +5,7 @@
 #include "frame/ProgramState.h"
 #include "frame/ResultItems.h"
 #include "platform/Ansi.h"
+#include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
 #include "platform/RichTextView.h"
@@ -12,11 +13,19 @@
 #include "tamil/TamConverter.h"
 #include "tamilbox/KeyboardWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QValidator>
+#include <memory>
 
 namespace orvo::tamilbox {
 
@@ -51,6 +60,77 @@ public:
         }
         return Acceptable;
     }
+};
+
+// The box's selected glyphs leave the program as Unicode Tamil: plain text, and HTML naming a Unicode
+// Tamil font.
+QMimeData* unicodeMimeData(const QString& tam)
+{
+    const QString text = tamil::tamToUnicode(tam);
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><span style=\"font-family:%1;\">%2"
+                                 "</span></body></html>")
+                      .arg(QLatin1String(kUnicodeTamilFamilies), text.toHtmlEscaped()));
+    return data;
+}
+
+void putSelection(QLineEdit* edit, QClipboard::Mode mode)
+{
+    if (!edit->hasSelectedText() || (mode == QClipboard::Selection && !QGuiApplication::clipboard()->supportsSelection()))
+        return;
+    QGuiApplication::clipboard()->setMimeData(unicodeMimeData(edit->selectedText()), mode);
+}
+
+void copySelection(QLineEdit* edit)
+{
+    putSelection(edit, QClipboard::Clipboard);
+}
+
+void cutSelection(QLineEdit* edit)
+{
+    copySelection(edit);
+    if (edit->hasSelectedText())
+        edit->del();
+}
+
+// The editor's own copying writes the stored glyphs: the X selection it sets when the user selects, and
+// the clipboard its menu's Copy and Cut fill, are put right once it has done so.
+class TamilEditorEvents : public QObject {
+public:
+    explicit TamilEditorEvents(QLineEdit* edit) : QObject(edit), edit_(edit)
+    {
+        edit->installEventFilter(this);
+        // A selection the user makes (with the keys as well as the mouse); one the program makes while
+        // the box is not in use leaves the X selection alone.
+        connect(edit, &QLineEdit::selectionChanged, this, [this] {
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus == edit_ || focus == edit_->parentWidget())
+                QTimer::singleShot(0, edit_, [edit = edit_] { putSelection(edit, QClipboard::Selection); });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            QTimer::singleShot(0, edit_, [edit = edit_] { putSelection(edit, QClipboard::Selection); });
+        } else if (event->type() == QEvent::ContextMenu) {
+            // The editor's own menu; its Copy or Cut has put the stored glyphs on the clipboard when it
+            // returns, and they are put right at once.
+            const QString selected = edit_->selectedText();
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            std::unique_ptr<QMenu> menu(edit_->createStandardContextMenu());
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            if (!selected.isEmpty() && clipboard->text() == selected)
+                clipboard->setMimeData(unicodeMimeData(selected), QClipboard::Clipboard);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
 };
 
 // The character a key press types, as its ANSI code; -1 when it types none or no single ANSI one.
@@ -133,7 +213,15 @@ private:
         // Alt keys are the shortcuts, run on key up; they never type.
         if (shift & kAltMask)
             return !event.text().isEmpty();
-        // Ctrl keys are the box's own commands (copy, paste, undo), not typing.
+        // Copy and Cut give Unicode Tamil.
+        if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
+            if (event.matches(QKeySequence::Cut))
+                cutSelection(box()->lineEdit());
+            else
+                copySelection(box()->lineEdit());
+            return true;
+        }
+        // Ctrl keys are the box's own commands (paste, undo), not typing.
         if (shift & kCtrlMask) {
             if (!event.text().isEmpty())
                 clearOpenConsonant();
@@ -219,6 +307,7 @@ void connectTamilInput(frame::MainWindow& window)
     QObject::connect(c.cboTamilSearch, &QComboBox::editTextChanged, &window,
                      [&window] { frame::showEntryDisplay(window); });
     c.cboTamilSearch->installEventFilter(new TamilBoxEvents(window));
+    new TamilEditorEvents(c.cboTamilSearch->lineEdit());
 }
 
 } // namespace orvo::tamilbox

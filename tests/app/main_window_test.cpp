@@ -5,11 +5,13 @@
 #include "frame/Texts.h"
 #include "language/InterfaceSwitch.h"
 #include "platform/Ansi.h"
+#include "platform/InstallHome.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/Programs.h"
 #include "platform/RichTextView.h"
 #include "platform/Twips.h"
+#include "store/SettingsRecord.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -302,4 +304,48 @@ TEST(MainWindowFrame, SearchBoxesKeepTheTypedCaseWhenTheFocusLeaves)
     }
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
     frame::setMessageBoxResponder(previous);
+}
+
+// An installed (shared) home is only read: the dictionary opens read-only, the first start of a new user
+// has empty histories, and what they search is kept in their own folder in the histories' format.
+TEST(MainWindowStart, SharedHomeKeepsTheHistoriesAndSettingsInTheUsersFolder)
+{
+    orvo::testing::UserDataHome user;
+    TestHome home;
+    home.remove(QStringLiteral("EnglishList"));
+    home.writeHistory(QStringLiteral("TamilList"), "installed\r\n");
+    platform::InstallHome::setCurrent(platform::InstallHome(home.path(), platform::InstallHome::Kind::Installed));
+    const QString tamilWord = platform::ansiString({0xAA, 0xEE, 0xA3, 0xEC, 0x98, 0x41, 0x61});
+    {
+        PlainMessageRecorder messages;
+        StartedWindow started;
+        ASSERT_EQ(started.exitCode, 0) << messages.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(programState().DictionaryDb.isReadOnly());
+        EXPECT_TRUE(itemsOf(started.c().cboEngSearch).isEmpty());
+        // Histories the home was installed with are the new user's start.
+        EXPECT_EQ(itemsOf(started.c().cboTamilSearch), QStringList({QStringLiteral("installed")}));
+        started.c().cboEngSearch->insertItem(0, QStringLiteral("café"));
+        started.c().cboTamilSearch->insertItem(0, tamilWord);
+        started.window.unload();
+        EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(programState().exitCode, 0);
+    }
+    EXPECT_EQ(user.readFile(QStringLiteral("EnglishList")), "caf\xE9\r\n");
+    EXPECT_EQ(user.readFile(QStringLiteral("TamilList")), platform::toAnsi(tamilWord) + "\r\ninstalled\r\n");
+    EXPECT_EQ(home.readFile(QStringLiteral("EnglishList")), "<missing>");
+    EXPECT_EQ(home.readFile(QStringLiteral("TamilList")), "installed\r\n");
+
+    // The options' choice is the user's; the next start reads it back along with their histories.
+    store::Settings tamil;
+    tamil.InterfaceLanguage = kTamil;
+    {
+        StartedWindow started;
+        store::writeSettings(programState().DictionaryDb, tamil);
+        started.window.unload();
+    }
+    StartedWindow again;
+    EXPECT_TRUE(programState().tamilInterface());
+    EXPECT_EQ(itemsOf(again.c().cboEngSearch), QStringList({QStringLiteral("café")}));
+    again.window.unload();
+    EXPECT_EQ(user.readFile(QStringLiteral("EnglishList")), "caf\xE9\r\n");
 }

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "resources/Resources.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmapCache>
@@ -31,6 +32,7 @@ struct Caption {
     QString family;
     double size;
     QString tip;
+    QString readAs = {}; // the name a screen reader is given
 };
 
 // What the box looks like while it is open.
@@ -78,7 +80,8 @@ Seen look(const FrmMsgBox& box)
         const CaptionButton* b = box.cmdRespond()[i];
         if (!b->isVisible())
             continue;
-        seen.buttons.append({b->caption(), b->font().family(), b->font().pointSizeF(), b->toolTip()});
+        seen.buttons.append({b->caption(), b->font().family(), b->font().pointSizeF(), b->toolTip(),
+                             QAccessible::queryAccessibleInterface(const_cast<CaptionButton*>(b))->text(QAccessible::Name)});
         seen.buttonTwips.append(twipsRect(b));
         if (box.focusWidget() == b)
             seen.focused = i;
@@ -146,17 +149,18 @@ TEST_F(MessageBoxTest, ButtonSetsShowTheirCaptionsAndFontsAndReturnTheirCodes)
         QList<Caption> captions;
         QList<qint16> codes;
     };
-    const Caption englishOk{QStringLiteral("OK"), arial, 8, QStringLiteral("Ok")};
-    const Caption tamilOk{ok, kTam, 11, QStringLiteral("Ok")};
-    const Caption three1{noOfThree, kTam, 11.25, QStringLiteral("No")};
-    const Caption three2{cancel, kTam, 11.25, QStringLiteral("Cancel")};
+    const Caption englishOk{QStringLiteral("OK"), arial, 8, QStringLiteral("Ok"), QStringLiteral("OK")};
+    const Caption tamilOk{ok, kTam, 11, QStringLiteral("Ok"), QString::fromUtf8("சரி")};
+    const Caption three1{noOfThree, kTam, 11.25, QStringLiteral("No"), QString::fromUtf8("வேண்டாம்")};
+    const Caption three2{cancel, kTam, 11.25, QStringLiteral("Cancel"), QString::fromUtf8("ரத்து")};
     const QList<Case> cases = {
         {kEnglish, 0, {englishOk}, {6}},
         {kEnglish, 64, {englishOk}, {6}},
         {kTamil, 0, {tamilOk}, {6}},
         {5, 64, {tamilOk}, {6}},
-        {kEnglish, 4, {englishOk, {QStringLiteral("Cancel"), arial, 8, QStringLiteral("Cancel")}}, {6, 7}},
-        {kTamil, 4, {tamilOk, {no, kTam, 11.25, QStringLiteral("Cancel")}}, {6, 7}},
+        {kEnglish, 4, {englishOk, {QStringLiteral("Cancel"), arial, 8, QStringLiteral("Cancel"), QStringLiteral("Cancel")}},
+         {6, 7}},
+        {kTamil, 4, {tamilOk, {no, kTam, 11.25, QStringLiteral("Cancel"), QString::fromUtf8("இல்லை")}}, {6, 7}},
         {kEnglish, 3, {englishOk, three1, three2}, {6, 7, 2}},
         {kTamil, 3, {tamilOk, three1, three2}, {6, 7, 2}},
     };
@@ -177,6 +181,7 @@ TEST_F(MessageBoxTest, ButtonSetsShowTheirCaptionsAndFontsAndReturnTheirCodes)
                 EXPECT_EQ(seen.buttons[i].family, c.captions[i].family) << where << " font " << i;
                 EXPECT_DOUBLE_EQ(seen.buttons[i].size, c.captions[i].size) << where << " size " << i;
                 EXPECT_EQ(seen.buttons[i].tip, c.captions[i].tip) << where << " tooltip " << i;
+                EXPECT_EQ(seen.buttons[i].readAs, c.captions[i].readAs) << where << " read as " << i;
             }
             const bool english = c.language == kEnglish;
             EXPECT_EQ(seen.labelFamily, english ? QStringLiteral("Times New Roman") : kTam) << where;

@@ -1,8 +1,13 @@
 #include "platform/InstallHome.h"
 #include "platform/Settings.h"
+#include "platform/UserFiles.h"
 #include "support/TempDir.h"
+#include "support/TestHome.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace orvo::platform;
 
@@ -43,4 +48,48 @@ TEST(Settings, DatabasePasswordComesFromTheEnvironmentWhenSet)
     qputenv("ORVO_DB_PASSWORD", "other");
     EXPECT_EQ(databaseConnectString(), QStringLiteral(";pwd=other"));
     qunsetenv("ORVO_DB_PASSWORD");
+}
+
+TEST(InstallHome, WithoutAHomeBesideTheProgramTheInstalledDataFolderIsUsed)
+{
+    // The test program's folder holds no "home": it stands where an installed program would.
+    qunsetenv("ORVO_HOME");
+    const InstallHome home = InstallHome::locate();
+    EXPECT_TRUE(home.isInstalled());
+    EXPECT_TRUE(home.root().endsWith(QStringLiteral("/share/orvo-dictionary"))) << home.root().toStdString();
+    EXPECT_FALSE(InstallHome::locate(QStringLiteral("/explicit")).isInstalled());
+}
+
+// A home the user owns keeps what the program writes; an installed one sends it to the user's folder,
+// which is made when a file is to be written there, not when one is only looked for.
+TEST(UserFiles, WritesGoToTheOwnHomeOrToTheUsersFolder)
+{
+    orvo::testing::UserDataHome user;
+    orvo::testing::TempDir dir;
+    struct Case {
+        InstallHome::Kind kind;
+        bool shared;
+    };
+    for (const Case& c : {Case{InstallHome::Kind::Own, false}, Case{InstallHome::Kind::Installed, true}}) {
+        const InstallHome home(dir.path(), c.kind);
+        InstallHome::setCurrent(home);
+        EXPECT_EQ(homeIsShared(home), c.shared);
+        const QString folder = c.shared ? user.programFolder() : dir.path();
+        EXPECT_EQ(writableFolder(), folder);
+        EXPECT_EQ(QFileInfo(folder).isDir(), !c.shared);
+        EXPECT_EQ(writableFilePath(QStringLiteral("\\Wave.mp3")), folder + QStringLiteral("/Wave.mp3"));
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+    }
+    InstallHome::setCurrent(InstallHome(QStringLiteral(ORVO_BINARY_DIR "/home")));
+}
+
+TEST(UserFiles, AHomeTheUserCannotWriteIsShared)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser may write every folder";
+    orvo::testing::TempDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(homeIsShared(InstallHome(dir.path())));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(homeIsShared(InstallHome(dir.path())));
 }

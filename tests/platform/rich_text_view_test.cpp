@@ -3,7 +3,9 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -327,3 +329,59 @@ TEST_F(RichTextViewTest, LoadsAnHtmlDocumentAndKeepsTheContentWhenItCannot)
 }
 
 } // namespace
+
+// A press that drags out a selection, or a Shift+click that extends one, selects text for copying: it
+// is no click. A plain click is one, even where text was selected before.
+TEST_F(RichTextViewTest, OnlyAPressThatSelectsNothingIsAClick)
+{
+    write(QStringLiteral("the cat sat on the mat"), kArial);
+    view.setSelStart(0);
+    QApplication::processEvents();
+    const auto at = [&](int position) {
+        QTextCursor cursor(view.document());
+        cursor.setPosition(position);
+        return view.cursorRect(cursor).center();
+    };
+    QSignalSpy clicks(&view, &RichTextView::clicked);
+    QWidget* port = view.viewport();
+
+    QTest::mousePress(port, Qt::LeftButton, {}, at(4));
+    QTest::mouseMove(port, at(11));
+    QTest::mouseRelease(port, Qt::LeftButton, {}, at(11));
+    EXPECT_EQ(view.selText(), QStringLiteral("cat sat"));
+    EXPECT_EQ(clicks.count(), 0);
+
+    QTest::mouseClick(port, Qt::LeftButton, {}, at(16));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(view.selLength(), 0);
+
+    QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, at(20));
+    EXPECT_EQ(view.selLength(), 4);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+// Text leaves the view with TAM runs as Unicode Tamil, through the converter it is given; HTML keeps the
+// styles and names a Unicode Tamil font for them.
+TEST_F(RichTextViewTest, CopiedTextIsUnicodeWithItsStyles)
+{
+    write(QStringLiteral("bank "), kArial);
+    write(ansiString({0xC1, 0xC2}), {QStringLiteral("TAM_Aniezhai"), 12, true, false, 0xFF0000, 0});
+    write(QStringLiteral("\nrun"), kArial);
+    view.setSelStart(0);
+    view.setSelLength(11);
+    QApplication::processEvents();
+    EXPECT_EQ(view.unicodeText(0, 11), QStringLiteral("bank ") + ansiString({0xC1, 0xC2}) + QStringLiteral("\nrun"));
+    view.setTamToUnicode([](const QString& tam) { return QStringLiteral("<%1>").arg(tam.size()); });
+    EXPECT_EQ(view.unicodeText(0, 11), QStringLiteral("bank <2>\nrun"));
+    EXPECT_EQ(view.unicodeText(5, 6), QStringLiteral("<1>"));
+    EXPECT_EQ(view.unicodeText(7, 9), QStringLiteral("\nr"));
+
+    view.copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(data->text(), QStringLiteral("bank <2>\nrun"));
+    const QString html = data->html();
+    EXPECT_TRUE(html.contains(QStringLiteral("font-family:'Noto Sans Tamil'"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight:bold;color:#0000ff;"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;2&gt;</span><br><span"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("TAM_Aniezhai"))) << html.toStdString();
+}

@@ -78,6 +78,33 @@ void TestHome::remove(const QString& name) const
     QFile::remove(dir_.filePath(name));
 }
 
+UserDataHome::UserDataHome()
+    : saved_(qgetenv("XDG_DATA_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+}
+
+UserDataHome::~UserDataHome()
+{
+    if (wasSet_)
+        qputenv("XDG_DATA_HOME", saved_);
+    else
+        qunsetenv("XDG_DATA_HOME");
+}
+
+QString UserDataHome::programFolder() const
+{
+    return dir_.filePath(QStringLiteral("orvo-dictionary"));
+}
+
+QByteArray UserDataHome::readFile(const QString& name) const
+{
+    QFile file(programFolder() + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
 QStringList listedItems(const QListWidget* list)
 {
     QStringList items;

@@ -34,6 +34,24 @@ private:
     TempDir dir_;
 };
 
+// The user's data folder ($XDG_DATA_HOME) in a temporary folder while it lives, so that no test
+// reads or writes the real one.
+class UserDataHome {
+public:
+    UserDataHome();
+    ~UserDataHome();
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+    // The program's folder in it: <XDG_DATA_HOME>/orvo-dictionary.
+    QString programFolder() const;
+    QByteArray readFile(const QString& name) const;
+
+private:
+    TempDir dir_;
+    QByteArray saved_;
+    bool wasSet_;
+};
+
 // The texts of a list's items, in order.
 QStringList listedItems(const QListWidget* list);
 
