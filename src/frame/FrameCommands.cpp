@@ -14,8 +14,10 @@ using platform::PictureButton;
 
 void openHelp()
 {
-    platform::startProgram(QStringLiteral("Winhlp32.exe ") + platform::InstallHome::current().programFolder()
-                           + QStringLiteral("\\Dictionary.hlp"));
+    // The document's path is converted like every other companion file's: the viewer opens it as given.
+    platform::startProgram(QStringLiteral("Winhlp32.exe ")
+                           + platform::resolvePath(platform::InstallHome::current().programFolder(),
+                                                   QStringLiteral("\\Dictionary.hlp")));
 }
 
 void showEntryDisplay(MainWindow& window)

@@ -1,4 +1,5 @@
 #include "app/MainWindowLifecycle.h"
+#include "frame/HelpWindow.h"
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramState.h"
@@ -263,21 +264,37 @@ TEST(MainWindowFrame, AboutPictureSwapsWithTheDisplay)
     EXPECT_TRUE(c.rtfDisplay->isVisible());
 }
 
-TEST(MainWindowFrame, HelpStartsTheViewerWithTheUnquotedPath)
+TEST(MainWindowFrame, HelpStartsTheViewerOnTheDocumentItCanOpen)
 {
-    TestHome home;
-    StartedWindow started;
-    QStringList started_;
-    platform::setProgramStarter([&](const QString&, const QStringList& arguments) {
-        started_ = arguments;
-        return true;
-    });
-    QTest::mouseClick(started.c().cmdHelp, Qt::LeftButton);
-    QTest::keyClick(started.c().cboEngSearch->lineEdit(), Qt::Key_F1);
-    platform::setProgramStarter({});
-    ASSERT_EQ(started_.size(), 2);
-    EXPECT_EQ(started_[0], QStringLiteral("help"));
-    EXPECT_EQ(started_[1], home.path() + QStringLiteral("\\Dictionary.hlp"));
+    // The help button and F1 both start the viewer; the path must reach it as a file it can open,
+    // whatever the home is called and however the document's name is cased.
+    struct Case { const char* folder; const char* fileName; };
+    for (const Case& c : {Case{"orvo-home", "Dictionary.hlp"}, Case{"orvo home with spaces", "Dictionary.hlp"},
+                          Case{"orvo home", "DICTIONARY.HLP"}}) {
+        TestHome home(TestHome::Options(), QString::fromLatin1(c.folder));
+        home.writeHistory(QString::fromLatin1(c.fileName), "<html><body><h1>Help for the test</h1></body></html>");
+        StartedWindow started;
+        QList<QStringList> calls;
+        platform::setProgramStarter([&](const QString&, const QStringList& arguments) {
+            calls << arguments;
+            return true;
+        });
+        QTest::mouseClick(started.c().cmdHelp, Qt::LeftButton);
+        QTest::keyClick(started.c().cboEngSearch, Qt::Key_F1);
+        platform::setProgramStarter({});
+        ASSERT_EQ(calls.size(), 2) << c.folder;
+        for (const QStringList& arguments : calls) {
+            ASSERT_EQ(arguments.size(), 2);
+            EXPECT_EQ(arguments[0], QStringLiteral("help"));
+            // The one argument is the path itself, spaces and all, with no quotes around it.
+            EXPECT_EQ(arguments[1].toStdString(), home.programFile(QString::fromLatin1(c.fileName)).toStdString());
+            frame::HelpWindow viewer;
+            EXPECT_TRUE(viewer.openDocument(arguments[1])) << arguments[1].toStdString();
+            EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("Help for the test")))
+                << viewer.toPlainText().toStdString();
+        }
+        started.window.unload();
+    }
 }
 
 TEST(MainWindowFrame, SearchBoxesKeepTheTypedCaseWhenTheFocusLeaves)
