@@ -50,9 +50,13 @@ QPixmap programPicture(const char* tail)
     return platform::loadPictureFile(InstallHome::current().programFolder(), QLatin1String(tail));
 }
 
+// The history fills the box's list only: its edit field starts empty, so the first word typed is
+// not glued onto the last one searched.
 void fillFromHistory(QComboBox* box, const char* fileName)
 {
     box->addItems(lookup::readHistoryFile(programFile(fileName)));
+    box->setCurrentIndex(-1);
+    box->clearEditText();
 }
 
 QStringList itemsOf(const QComboBox* box)

@@ -22,6 +22,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using namespace orvo;
 using orvo::platform::Edge;
 using orvo::testing::PlainMessageRecorder;
@@ -158,6 +165,27 @@ TEST(MainWindowStart, HistoriesAreReadWholeAndWrittenBackWhole)
     EXPECT_EQ(home.readFile(QStringLiteral("TamilList")), platform::toAnsi(tamilWord) + "\r\n");
 }
 
+TEST(MainWindowStart, SearchBoxesStartEmptySoTheFirstTypedWordStandsAlone)
+{
+    TestHome home;
+    home.writeHistory(QStringLiteral("EnglishList"), "with\r\nrun\r\n");
+    home.writeHistory(QStringLiteral("TamilList"), platform::toAnsi(platform::ansiString({0xE8, 0xA3, 0xF1})) + "\r\n");
+    StartedWindow started;
+    frame::MainControls& c = started.c();
+    for (QComboBox* box : {c.cboEngSearch, c.cboTamilSearch}) {
+        EXPECT_EQ(box->currentText(), QString()) << box->objectName().toStdString();
+        EXPECT_EQ(box->count(), box == c.cboEngSearch ? 2 : 1);
+    }
+    const auto previous = frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
+    QTest::keyClicks(c.cboEngSearch, QStringLiteral("bank"));
+    EXPECT_EQ(c.cboEngSearch->currentText(), QStringLiteral("bank"));
+    QTest::keyClick(c.cboEngSearch, Qt::Key_Return);
+    frame::setMessageBoxResponder(previous);
+    EXPECT_EQ(orvo::testing::listedItems(c.lstMainWords), QStringList({QStringLiteral("bank(1)"), QStringLiteral("bank(2)")}));
+    EXPECT_EQ(itemsOf(c.cboEngSearch), QStringList({QStringLiteral("bank"), QStringLiteral("with"), QStringLiteral("run")}));
+    started.window.unload();
+}
+
 TEST(MainWindowStart, HistoryThatCannotBeWrittenGivesAMessageAndAFailingExit)
 {
     TestHome home;
@@ -287,7 +315,7 @@ TEST(MainWindowFrame, HelpStartsTheViewerOnTheDocumentItCanOpen)
             ASSERT_EQ(arguments.size(), 2);
             EXPECT_EQ(arguments[0], QStringLiteral("help"));
             // The one argument is the path itself, spaces and all, with no quotes around it.
-            EXPECT_EQ(arguments[1].toStdString(), home.programFile(QString::fromLatin1(c.fileName)).toStdString());
+            EXPECT_EQ(arguments[1], home.programFile(QString::fromLatin1(c.fileName)));
             frame::HelpWindow viewer;
             EXPECT_TRUE(viewer.openDocument(arguments[1])) << arguments[1].toStdString();
             EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("Help for the test")))
