@@ -70,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
     setAutoFillBackground(true);
     resize(platform::twipsToPixels(8430), platform::twipsToPixels(5745));
     createControls();
+    // The key-up handlers take the shift state each key had when it went down.
+    platform::rememberKeyDowns();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
 }
 
@@ -196,7 +198,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease && keyPreview_ && watched == QApplication::focusWidget()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        emit previewKeyUp(platform::keyCode(*key), platform::shiftState(key->modifiers()));
+        emit previewKeyUp(platform::keyCode(*key), platform::shiftState(*key));
     }
     return QWidget::eventFilter(watched, event);
 }

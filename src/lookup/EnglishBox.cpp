@@ -80,7 +80,7 @@ protected:
                 c.lstMainWords->setFont(font);
             } else if (type == QEvent::KeyRelease) {
                 const auto* key = static_cast<QKeyEvent*>(event);
-                runShortcut(frame::ShortcutFamily::ResultList, keyCode(*key), shiftState(key->modifiers()),
+                runShortcut(frame::ShortcutFamily::ResultList, keyCode(*key), shiftState(*key),
                             window_.commands());
             }
             return false;

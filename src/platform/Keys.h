@@ -17,8 +17,13 @@ int keyCode(const QKeyEvent& event);
 int shiftState(Qt::KeyboardModifiers modifiers);
 
 // The shift state of a key event; a modifier key counts as pressed with its own modifier, whatever
-// the platform reports for it.
+// the platform reports for it. The release of any other key gives the state in force when that key
+// went down: a typist who lets go of Alt before the letter has still pressed Alt+letter. That needs
+// rememberKeyDowns(); a release whose key-down was not seen gives its own state.
 int shiftState(const QKeyEvent& event);
+
+// Starts remembering, application-wide, the shift state of every key as it goes down (once).
+void rememberKeyDowns();
 
 // The keys that move through a search box's list.
 bool isNavigationKey(int keyCode);
