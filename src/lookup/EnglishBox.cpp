@@ -87,6 +87,8 @@ protected:
         }
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (isFocusKey(*key))
+                return false;
             const int shift = shiftState(*key);
             if (englishBoxKeyDown(window_, keyCode(*key), shift))
                 return true;

@@ -72,6 +72,8 @@ int keyCode(const QKeyEvent& event)
         return kKeyF1 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace: return kKeyBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return kKeyReturn;
     case Qt::Key_Escape: return kKeyEscape;
@@ -115,6 +117,12 @@ int shiftState(const QKeyEvent& event)
 bool isNavigationKey(int keyCode)
 {
     return keyCode == kKeyDown || keyCode == kKeyUp || keyCode == kKeyPageUp || keyCode == kKeyPageDown;
+}
+
+bool isFocusKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab)
+        && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 } // namespace orvo::platform

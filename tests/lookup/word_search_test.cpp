@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWindow>
+
 using namespace orvo;
 using orvo::testing::LookupWindow;
 
@@ -223,6 +226,30 @@ TEST(SearchBox, TypingClearsTheResultAndArrowsDoNotSearch)
     EXPECT_EQ(w.box()->currentText(), QStringLiteral("bank"));
     EXPECT_TRUE(w.listed().isEmpty());
     EXPECT_TRUE(w.requests.isEmpty());
+}
+
+TEST(SearchBox, TabAndShiftTabMoveTheFocusAndKeepTheResult)
+{
+    LookupWindow w;
+    QApplication::setActiveWindow(&w.window);
+    QWindow* keys = w.window.windowHandle();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        w.enter(QStringLiteral("bank"));
+        ASSERT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"}));
+        const QString entry = w.c().rtfDisplay->text();
+        const QString count = w.c().lblCount->text();
+        w.box()->setFocus();
+        QTest::keyClick(keys, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_FALSE(w.box()->hasFocus()) << int(modifiers);
+        EXPECT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"})) << int(modifiers);
+        EXPECT_EQ(w.window.state().ResultKeys.size(), 2);
+        EXPECT_EQ(w.c().rtfDisplay->text(), entry);
+        EXPECT_EQ(w.c().lblCount->text(), count);
+    }
+    // Any other key without Shift, Ctrl or Alt still clears them, arrows included.
+    w.box()->setFocus();
+    QTest::keyClick(keys, Qt::Key_Left);
+    EXPECT_TRUE(w.listed().isEmpty());
 }
 
 TEST(SearchBox, ClearWordListEmptiesEverything)
