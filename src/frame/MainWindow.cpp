@@ -1,5 +1,6 @@
 #include "frame/MainWindow.h"
 
+#include "platform/ElidingList.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -125,7 +126,7 @@ void MainWindow::createControls()
     c.lblCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     c.lblCount->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
 
-    c.lstMainWords = new QListWidget(surface);
+    c.lstMainWords = new platform::ElidingList(surface);
     c.lstMainWords->setObjectName(QStringLiteral("lstMainWords"));
     c.lstMainWords->setStyleSheet(
         QStringLiteral("QListWidget { background: rgb(230, 251, 254); color: rgb(0, 0, 255); }"));

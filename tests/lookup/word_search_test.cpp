@@ -5,12 +5,16 @@
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
 #include "platform/Ansi.h"
+#include "platform/ElidingList.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QWindow>
 
 using namespace orvo;
@@ -282,6 +286,34 @@ TEST(ResultList, FocusMakesItsTextBold)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w.c().lstMainWords, &focusIn);
     EXPECT_TRUE(w.c().lstMainWords->font().bold());
+}
+
+TEST(ResultList, LongItemsAreCutShortWithTheirFullTextAsTooltip)
+{
+    const QString phrase = QStringLiteral("long-drawn-out explanation of every last thing");
+    orvo::testing::TestWords words{{"long"}, {{phrase, phrase, "long"}}};
+    LookupWindow w(words);
+    auto* list = static_cast<platform::ElidingList*>(w.c().lstMainWords);
+    const int rowsBefore = list->viewport()->height();
+    w.enter(QStringLiteral("long"));
+    ASSERT_EQ(w.listed(), (QStringList{"long", phrase}));
+    QApplication::processEvents();
+    // No sideways scroll bar takes a row's height; the long item is drawn within the list's width.
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->viewport()->height(), rowsBefore);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+    // Hovering: the cut-short item tells its full text, the short one nothing.
+    struct Case { int row; QString tip; };
+    for (const Case& c : {Case{0, QString()}, Case{1, phrase}}) {
+        const QPoint at = list->visualItemRect(list->item(c.row)).center();
+        QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &hover);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip) << c.row;
+    }
+    QToolTip::hideText();
+    EXPECT_TRUE(list->isElided(list->item(1)));
+    EXPECT_FALSE(list->isElided(list->item(0)));
 }
 
 TEST(WordText, StopWords)
