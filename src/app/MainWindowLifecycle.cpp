@@ -74,6 +74,7 @@ void runLoadSteps(frame::MainWindow& window)
     ProgramState& program = programState();
 
     frame::applyLayout(&window, "Picture1", frame::mainWindowLayout());
+    frame::giveCaptionsRoom(&window);
     program.SearchInProgress = false;
     state.SearchCancelled = false;
 

@@ -1,6 +1,7 @@
 #include "frame/MainWindow.h"
 
 #include "platform/ElidingList.h"
+#include "platform/FittingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -121,7 +122,7 @@ void MainWindow::createControls()
     c.Line1->setStyleSheet(QStringLiteral("color: rgb(230, 251, 254); background: rgb(230, 251, 254);"));
     platform::setTwipsGeometry(c.Line1, 6120, 2715, 8310 - 6120, 15);
 
-    c.lblCount = new QLabel(surface);
+    c.lblCount = new platform::FittingLabel(surface);
     c.lblCount->setObjectName(QStringLiteral("lblCount"));
     c.lblCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     c.lblCount->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
@@ -151,7 +152,8 @@ void MainWindow::createControls()
     c.prgBarWord->setObjectName(QStringLiteral("prgBarWord"));
     c.prgBarWord->setTextVisible(false);
     c.CmdCancel = makeButton(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), c.Frame1);
-    c.Label1 = new QLabel(QStringLiteral("Loading Words"), c.Frame1);
+    c.Label1 = new platform::FittingLabel(c.Frame1);
+    c.Label1->setText(QStringLiteral("Loading Words"));
     c.Label1->setObjectName(QStringLiteral("Label1"));
     c.Label1->setStyleSheet(QStringLiteral("color: rgb(230, 251, 254); background: transparent;"));
 

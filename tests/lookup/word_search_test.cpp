@@ -145,6 +145,29 @@ TEST(WordSearch, TamilInterfaceUsesTheTwins)
               QByteArray("de 89 ee 20 aa ea a3 99 20 dc e8 f3 a3 46 4a 99 20 de 99 ac f4"));
 }
 
+TEST(WordSearch, CountCaptionShowsWholeInEitherInterface)
+{
+    for (const char* language : {"E", "T"}) {
+        orvo::testing::TestHome::Options options;
+        options.language = QString::fromLatin1(language);
+        LookupWindow w(orvo::testing::standardWords(), options);
+        const auto* count = static_cast<platform::FittingLabel*>(w.c().lblCount);
+        for (const char* typed : {"bank", "cat"}) {
+            w.enter(QString::fromLatin1(typed));
+            ASSERT_FALSE(w.listed().isEmpty()) << typed;
+            orvo::testing::expectShownWhole(count);
+            EXPECT_EQ(count->fittedFont().family(), QLatin1String(*language == 'T' ? "TAM_Aniezhai" : "Arial"));
+        }
+        // English fits in the label's own size; it is drawn smaller only where the room asks for it.
+        if (*language == 'E') {
+            EXPECT_EQ(count->fittedFont().pointSizeF(), count->font().pointSizeF());
+        }
+        // The most the list can hold: the number takes the most room.
+        w.c().lblCount->setText(frame::matchCountCaption(lookup::kResultListCapacity));
+        orvo::testing::expectShownWhole(count);
+    }
+}
+
 TEST(SearchCommand, AbbrShowsTheAbbreviationsDocument)
 {
     struct Case { const char* typed; bool document; };
