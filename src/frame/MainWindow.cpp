@@ -28,9 +28,14 @@ using platform::PictureButton;
 
 namespace {
 
+// Wherever the window paints a ground of its own it also sets the text colour on it, so a dark desktop
+// palette never puts light text on these light grounds (or dark text on its own dark ones).
 const QColor kDisplayBackground(231, 255, 255);
+const QColor kEntryBackground(255, 255, 255);
 const QColor kBoxBackground(230, 251, 254);
 const QColor kProgressBackground(0, 90, 200);
+const QColor kDarkText(0, 0, 0);
+const QColor kLightText(255, 255, 255);
 
 QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& tip, QWidget* parent)
 {
@@ -46,6 +51,9 @@ QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& t
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kBoxBackground);
     palette.setColor(QPalette::Button, kBoxBackground);
+    palette.setColor(QPalette::Text, kDarkText);
+    palette.setColor(QPalette::ButtonText, kDarkText);
+    palette.setColor(QPalette::PlaceholderText, kDarkText);
     box->setPalette(palette);
     box->lineEdit()->setPalette(palette);
     return box;
@@ -68,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvo-dictionary.png")));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kDisplayBackground);
+    palette.setColor(QPalette::WindowText, kDarkText);
     setPalette(palette);
     setAutoFillBackground(true);
     resize(platform::twipsToPixels(8430), platform::twipsToPixels(5745));
@@ -98,6 +107,10 @@ void MainWindow::createControls()
     QWidget* surface = c.SSSplash1;
     c.rtfDisplay = new platform::RichTextView(surface);
     c.rtfDisplay->setObjectName(QStringLiteral("rtfDisplay"));
+    QPalette entryPalette = c.rtfDisplay->palette();
+    entryPalette.setColor(QPalette::Base, kEntryBackground);
+    entryPalette.setColor(QPalette::Text, kDarkText);
+    c.rtfDisplay->setPalette(entryPalette);
 
     c.Image2 = new PictureBox(QStringLiteral("Image2"), surface);
     c.Image1 = new PictureBox(QStringLiteral("Image1"), surface);
@@ -146,6 +159,7 @@ void MainWindow::createControls()
     c.Frame1->setAutoFillBackground(true);
     QPalette framePalette = c.Frame1->palette();
     framePalette.setColor(QPalette::Window, kProgressBackground);
+    framePalette.setColor(QPalette::WindowText, kLightText);
     c.Frame1->setPalette(framePalette);
     c.Frame1->hide();
     c.prgBarWord = new QProgressBar(c.Frame1);

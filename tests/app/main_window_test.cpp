@@ -11,6 +11,7 @@
 #include "platform/Programs.h"
 #include "platform/RichTextView.h"
 #include "platform/Twips.h"
+#include "tamil/TamConverter.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -19,8 +20,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -51,6 +55,63 @@ QStringList itemsOf(const QComboBox* box)
     return items;
 }
 
+
+// The relative luminance of a colour (sRGB).
+double luminance(QColor colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// How well the text of a picture stands out: the contrast with the commonest colour (the ground) that
+// at least a few letters' worth of pixels reach. Text that cannot be read scores near 1, black on
+// white 21; a caret or a frame line alone is too few pixels to count.
+double textContrast(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    }
+    const double lg = luminance(QColor(ground));
+    QList<std::pair<double, int>> contrasts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        contrasts.append({(std::max(l, lg) + 0.05) / (std::min(l, lg) + 0.05), it.value()});
+    }
+    std::sort(contrasts.begin(), contrasts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    constexpr int kTextPixels = 30;
+    int reached = 0;
+    for (const auto& [contrast, pixels] : contrasts) {
+        reached += pixels;
+        if (reached >= kTextPixels)
+            return contrast;
+    }
+    return 1;
+}
+
+// What the window shows over the widget's place.
+QImage shownOver(QWidget* window, const QWidget* widget)
+{
+    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+}
+
+// A desktop palette of light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor ground(32, 33, 36), field(18, 18, 18), text(232, 234, 237);
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, ground}, {QPalette::Base, field},
+                                       {QPalette::AlternateBase, ground}, {QPalette::Button, ground},
+                                       {QPalette::WindowText, text}, {QPalette::Text, text}, {QPalette::ButtonText, text},
+                                       {QPalette::ToolTipBase, ground}, {QPalette::ToolTipText, text}})
+        dark.setColor(role, colour);
+    return dark;
+}
 } // namespace
 
 TEST(MainWindowStart, StoredLanguageChoosesTheInterfaceButTheEnglishBoxIsInUse)
@@ -347,4 +408,52 @@ TEST(MainWindowFrame, SearchBoxesKeepTheTypedCaseWhenTheFocusLeaves)
     }
     EXPECT_TRUE(shown.isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
     frame::setMessageBoxResponder(previous);
+}
+
+TEST(MainWindowLook, TextStaysReadableUnderADarkDesktopPalette)
+{
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        TestHome home;
+        home.writeHistory(QStringLiteral("EnglishList"), "run\r\n");
+        StartedWindow started;
+        frame::MainControls& c = started.c();
+        const auto previous = frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
+        QTest::keyClicks(c.cboEngSearch, QStringLiteral("bank"));
+        QTest::keyClick(c.cboEngSearch, Qt::Key_Return);
+        frame::setMessageBoxResponder(previous);
+        ASSERT_EQ(c.lstMainWords->count(), 2);
+
+        frame::HelpWindow help;
+        help.openDocument(QStringLiteral(ORVO_BINARY_DIR "/home/Dictionary.hlp"));
+        help.resize(400, 200);
+
+        struct Case { const char* name; QWidget* window; QWidget* widget; };
+        const Case cases[] = {
+            {"English box", &started.window, c.cboEngSearch->lineEdit()},
+            {"entry display", &started.window, c.rtfDisplay->viewport()},
+            {"result list", &started.window, c.lstMainWords->viewport()},
+            {"count caption", &started.window, c.lblCount},
+            {"help viewer", &help, help.viewport()},
+        };
+        // No caret: only the text itself counts.
+        c.cmdSearch->setFocus();
+        for (const Case& k : cases)
+            EXPECT_GE(textContrast(shownOver(k.window, k.widget)), 4.5) << k.name;
+
+        // The progress frame over the display.
+        c.Frame1->show();
+        c.Label1->setText(QStringLiteral("Loading Words 1234"));
+        EXPECT_GE(textContrast(shownOver(&started.window, c.Label1)), 4.5) << "progress caption";
+        c.Frame1->hide();
+
+        // The Tamil box with Tamil in it.
+        c.cboEngSearch->hide();
+        c.cboTamilSearch->show();
+        c.cboTamilSearch->setEditText(tamil::unicodeToTam(QStringLiteral("\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD")));
+        EXPECT_GE(textContrast(shownOver(&started.window, c.cboTamilSearch->lineEdit())), 4.5) << "Tamil box";
+        started.window.unload();
+    }
+    QApplication::setPalette(desktop);
 }
