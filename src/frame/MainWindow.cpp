@@ -227,6 +227,18 @@ void MainWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void MainWindow::reactivate()
+{
+    if (unloaded_)
+        return;
+    if (isActiveWindow()) {
+        if (onActivate)
+            onActivate();
+    } else {
+        activateWindow(); // its activation event runs onActivate
+    }
+}
+
 void MainWindow::unload()
 {
     close();

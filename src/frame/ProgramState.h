@@ -13,6 +13,9 @@ struct ProgramState : store::Settings {
     bool WordNotFound = false;     // the last search listed nothing; the boxes' click skips its history
     qint16 PressedButton = 0;      // the code of the last message-box button pressed, 0 before any
     bool UseContentIndex = true;   // the extended search asks the content index for candidate rows
+    // The options in force could not be written to the dictionary: the options dialog shows them rather
+    // than the stored row, and has told the user once.
+    bool OptionsUnsaved = false;
     // The program's exit status: not 0 after a failed start or a history that could not be saved.
     int exitCode = 0;
 
