@@ -206,9 +206,8 @@ TEST(OptionsDialog, TamilChosenSwitchesTheWindowWhenItIsActiveAgain)
     EXPECT_EQ(storedLetters(w.home), QStringLiteral("TNP"));
     EXPECT_EQ(programState().InterfaceLanguage, kTamil);
 
-    // The user is back in the main window.
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(&w.window);
+    // The dialog has closed and the main window is active again.
+    EXPECT_TRUE(w.window.isActiveWindow());
     EXPECT_EQ(c.cmdSearch->toolTip(), QStringLiteral("Search"));
     EXPECT_EQ(c.cmdSearch->picture().toImage(), pictureFile("\\Pictures\\searcht.bmp"));
     EXPECT_NE(c.cmdSearch->picture().toImage(), englishSearch);
@@ -226,8 +225,6 @@ TEST(OptionsDialog, TamilChosenSwitchesTheWindowWhenItIsActiveAgain)
     });
     openOptions(w);
     EXPECT_EQ(storedLetters(w.home), QStringLiteral("ENP"));
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(&w.window);
     EXPECT_EQ(c.cmdSearch->toolTip(), QString());
     EXPECT_EQ(c.cmdSearch->picture().toImage(), englishSearch);
 }
