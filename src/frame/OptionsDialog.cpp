@@ -58,6 +58,7 @@ void setGround(QWidget* widget, const QColor& ground, const QColor& text)
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::Base, kIndicator);
     palette.setColor(QPalette::Text, kIndicatorMark);
+    palette.setColor(QPalette::Highlight, kBorder); // the focus frame, seen on the blue
     widget->setPalette(palette);
 }
 
@@ -126,7 +127,7 @@ void FrmOptions::createControls()
     SSSplash1->setAutoFillBackground(true);
     platform::setTwipsGeometry(SSSplash1, 15, 15, 2775, 2850);
 
-    // Made first, so it lies under the controls it rings.
+    // The ring lies over the controls (it takes no clicks), so the word-search frame's edge never cuts it.
     Shape1 = new QFrame(SSSplash1);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -161,6 +162,8 @@ void FrmOptions::createControls()
     Frame1->hide();
     ssoptOn = makeOption("ssoptOn", Frame1, 225, 45, 1515, 315);
     ssoptOff = makeOption("ssoptOff", Frame1, 225, 420, 1515, 270);
+
+    Shape1->raise();
 
     connect(CmdOk, &CaptionButton::clicked, this, &FrmOptions::ok);
     connect(CmdCancel, &CaptionButton::clicked, this, &FrmOptions::cancel);
