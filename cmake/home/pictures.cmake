@@ -36,7 +36,7 @@ file(GLOB draw_pictures_inputs CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/pictures/*
   ${CMAKE_SOURCE_DIR}/data/help/*
   ${CMAKE_SOURCE_DIR}/data/abbr/*
-  ${CMAKE_SOURCE_DIR}/src/windows/Layout.cpp)
+  ${CMAKE_SOURCE_DIR}/src/frame/Layout.cpp)
 
 # Naming the tool in COMMAND builds it first without re-running the drawing each time the library it
 # links changes; the drawing re-runs when its own sources or data change.

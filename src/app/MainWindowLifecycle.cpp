@@ -66,6 +66,10 @@ void fillFromHistory(QComboBox* box, const char* fileName)
             return;
     }
     box->addItems(lookup::readHistoryFile(path));
+    // The history fills the box's list only: its edit field starts empty, so the first word typed is
+    // not glued onto the last one searched.
+    box->setCurrentIndex(-1);
+    box->clearEditText();
 }
 
 // The dictionary is written only through its settings row. A command-line session, a shared home and a
@@ -93,6 +97,7 @@ void runLoadSteps(frame::MainWindow& window)
     ProgramState& program = programState();
 
     frame::applyLayout(&window, "Picture1", frame::mainWindowLayout());
+    frame::giveCaptionsRoom(&window);
     program.SearchInProgress = false;
     state.SearchCancelled = false;
 

@@ -1,6 +1,7 @@
 #include "frame/FrameCommands.h"
 
 #include "frame/MainWindow.h"
+#include "frame/OptionsDialog.h"
 #include "platform/InstallHome.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -14,8 +15,10 @@ using platform::PictureButton;
 
 void openHelp()
 {
-    platform::startProgram(QStringLiteral("Winhlp32.exe ") + platform::InstallHome::current().programFolder()
-                           + QStringLiteral("\\Dictionary.hlp"));
+    // The document's path is converted like every other companion file's: the viewer opens it as given.
+    platform::startProgram(QStringLiteral("Winhlp32.exe ")
+                           + platform::resolvePath(platform::InstallHome::current().programFolder(),
+                                                   QStringLiteral("\\Dictionary.hlp")));
 }
 
 void showEntryDisplay(MainWindow& window)
@@ -34,14 +37,12 @@ void connectFrameCommands(MainWindow& window)
     commands.minimize = [&window] { window.showMinimized(); };
     commands.close = [&window] { window.unload(); };
     commands.help = [] { openHelp(); };
+    commands.options = [&window] { showOptions(window); };
 
     QObject::connect(c.cmdMinimize, &PictureButton::clicked, &window, [&window] { window.commands().minimize(); });
     QObject::connect(c.cmdClose, &PictureButton::clicked, &window, [&window] { window.commands().close(); });
     QObject::connect(c.cmdHelp, &PictureButton::clicked, &window, [] { openHelp(); });
-    QObject::connect(c.cmdOptions, &PictureButton::clicked, &window, [&window] {
-        if (window.commands().options)
-            window.commands().options();
-    });
+    QObject::connect(c.cmdOptions, &PictureButton::clicked, &window, [&window] { window.commands().options(); });
 
     QObject::connect(c.Image1, &platform::PictureBox::clicked, &window, [&c] {
         c.Image2->show();

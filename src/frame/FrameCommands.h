@@ -4,8 +4,8 @@ namespace orvo::frame {
 
 class MainWindow;
 
-// The window's own commands (minimize, close, help, about picture), its key-up handler under key
-// preview, and the shortcut keys of the picture buttons.
+// The window's own commands (minimize, close, help, options, about picture), its key-up handler under
+// key preview, and the shortcut keys of the picture buttons.
 void connectFrameCommands(MainWindow& window);
 
 // The help rule: opens the help document in the help viewer, without waiting.

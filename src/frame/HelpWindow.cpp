@@ -15,6 +15,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Orvo e-Dictionary Help"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvo-dictionary.png")));
     setOpenExternalLinks(false);
+    // The document sets its own dark text colours: its page stays light under any desktop palette.
+    QPalette page = palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    setPalette(page);
     resize(640, 560);
 }
 

@@ -68,6 +68,21 @@ void applyLayout(QWidget* window, const char* reference, const std::vector<Layou
     }
 }
 
+void giveCaptionsRoom(QWidget* window)
+{
+    const QWidget* frame = window->findChild<QWidget*>(QStringLiteral("Frame1"));
+    QWidget* progress = window->findChild<QWidget*>(QStringLiteral("Label1"));
+    const QWidget* bar = window->findChild<QWidget*>(QStringLiteral("prgBarWord"));
+    if (frame && progress && bar) {
+        const float left = platform::twips(progress, Edge::Left);
+        const float top = platform::twips(progress, Edge::Top);
+        platform::setTwips(progress, Edge::Width, platform::twips(frame, Edge::Width) - 2 * left);
+        platform::setTwips(progress, Edge::Height, platform::twips(bar, Edge::Top) - top);
+    }
+    if (QWidget* count = window->findChild<QWidget*>(QStringLiteral("lblCount")))
+        count->adjustSize();
+}
+
 void centreVertically(QWidget& window, int extraHeight)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

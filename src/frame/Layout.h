@@ -18,6 +18,11 @@ struct LayoutRow {
 // The main window's table, in the order it is applied.
 const std::vector<LayoutRow>& mainWindowLayout();
 
+// Room the table leaves too small for the captions' longest texts: the progress caption (Label1)
+// takes its frame's width and the height down to the bar, so the row counter shows whole; the count
+// caption (lblCount) sizes itself to the room up to the window's edge.
+void giveCaptionsRoom(QWidget* window);
+
 // Puts the main window's top at (screen height - its height - extraHeight) / 2; its left edge stays.
 void centreVertically(QWidget& window, int extraHeight = 0);
 

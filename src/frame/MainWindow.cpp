@@ -1,6 +1,8 @@
 #include "frame/MainWindow.h"
 
 #include "frame/Accessibility.h"
+#include "platform/ElidingList.h"
+#include "platform/FittingLabel.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/PictureBox.h"
@@ -27,9 +29,14 @@ using platform::PictureButton;
 
 namespace {
 
+// Wherever the window paints a ground of its own it also sets the text colour on it, so a dark desktop
+// palette never puts light text on these light grounds (or dark text on its own dark ones).
 const QColor kDisplayBackground(231, 255, 255);
+const QColor kEntryBackground(255, 255, 255);
 const QColor kBoxBackground(230, 251, 254);
 const QColor kProgressBackground(0, 90, 200);
+const QColor kDarkText(0, 0, 0);
+const QColor kLightText(255, 255, 255);
 
 QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& tip, QWidget* parent)
 {
@@ -46,6 +53,9 @@ QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& t
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kBoxBackground);
     palette.setColor(QPalette::Button, kBoxBackground);
+    palette.setColor(QPalette::Text, kDarkText);
+    palette.setColor(QPalette::ButtonText, kDarkText);
+    palette.setColor(QPalette::PlaceholderText, kDarkText);
     box->setPalette(palette);
     box->lineEdit()->setPalette(palette);
     return box;
@@ -68,11 +78,14 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icons/orvo-dictionary.png")));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kDisplayBackground);
+    palette.setColor(QPalette::WindowText, kDarkText);
     setPalette(palette);
     setAutoFillBackground(true);
     resize(platform::twipsToPixels(8430), platform::twipsToPixels(5745));
     installAccessibleInterfaces();
     createControls();
+    // The key-up handlers take the shift state each key had when it went down.
+    platform::rememberKeyDowns();
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
 }
 
@@ -97,6 +110,10 @@ void MainWindow::createControls()
     QWidget* surface = c.SSSplash1;
     c.rtfDisplay = new platform::RichTextView(surface);
     c.rtfDisplay->setObjectName(QStringLiteral("rtfDisplay"));
+    QPalette entryPalette = c.rtfDisplay->palette();
+    entryPalette.setColor(QPalette::Base, kEntryBackground);
+    entryPalette.setColor(QPalette::Text, kDarkText);
+    c.rtfDisplay->setPalette(entryPalette);
 
     c.Image2 = new PictureBox(QStringLiteral("Image2"), surface);
     c.Image1 = new PictureBox(QStringLiteral("Image1"), surface);
@@ -122,12 +139,12 @@ void MainWindow::createControls()
     c.Line1->setStyleSheet(QStringLiteral("color: rgb(230, 251, 254); background: rgb(230, 251, 254);"));
     platform::setTwipsGeometry(c.Line1, 6120, 2715, 8310 - 6120, 15);
 
-    c.lblCount = new QLabel(surface);
+    c.lblCount = new platform::FittingLabel(surface);
     c.lblCount->setObjectName(QStringLiteral("lblCount"));
     c.lblCount->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     c.lblCount->setFont(platform::makeFont(QStringLiteral("Arial"), 10));
 
-    c.lstMainWords = new QListWidget(surface);
+    c.lstMainWords = new platform::ElidingList(surface);
     c.lstMainWords->setObjectName(QStringLiteral("lstMainWords"));
     c.lstMainWords->setStyleSheet(
         QStringLiteral("QListWidget { background: rgb(230, 251, 254); color: rgb(0, 0, 255); }"));
@@ -146,13 +163,15 @@ void MainWindow::createControls()
     c.Frame1->setAutoFillBackground(true);
     QPalette framePalette = c.Frame1->palette();
     framePalette.setColor(QPalette::Window, kProgressBackground);
+    framePalette.setColor(QPalette::WindowText, kLightText);
     c.Frame1->setPalette(framePalette);
     c.Frame1->hide();
     c.prgBarWord = new QProgressBar(c.Frame1);
     c.prgBarWord->setObjectName(QStringLiteral("prgBarWord"));
     c.prgBarWord->setTextVisible(false);
     c.CmdCancel = makeButton(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), c.Frame1);
-    c.Label1 = new QLabel(QStringLiteral("Loading Words"), c.Frame1);
+    c.Label1 = new platform::FittingLabel(c.Frame1);
+    c.Label1->setText(QStringLiteral("Loading Words"));
     c.Label1->setObjectName(QStringLiteral("Label1"));
     c.Label1->setStyleSheet(QStringLiteral("color: rgb(230, 251, 254); background: transparent;"));
 
@@ -200,7 +219,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease && keyPreview_ && watched == QApplication::focusWidget()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        emit previewKeyUp(platform::keyCode(*key), platform::shiftState(key->modifiers()));
+        emit previewKeyUp(platform::keyCode(*key), platform::shiftState(*key));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -210,6 +229,18 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivate && !unloaded_)
         onActivate();
     QWidget::changeEvent(event);
+}
+
+void MainWindow::reactivate()
+{
+    if (unloaded_)
+        return;
+    if (isActiveWindow()) {
+        if (onActivate)
+            onActivate();
+    } else {
+        activateWindow(); // its activation event runs onActivate
+    }
 }
 
 void MainWindow::unload()

@@ -31,6 +31,10 @@ public:
     std::function<void()> onActivate;
     std::function<void()> onUnload;
 
+    // A modal dialog of the window has closed: the window is active again and runs its activation, also
+    // where the platform never reported the dialog taking the activation away.
+    void reactivate();
+
     // Closes the window: the unload runs once, however the close was asked for.
     void unload();
     bool isUnloaded() const { return unloaded_; }

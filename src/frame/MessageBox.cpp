@@ -92,8 +92,14 @@ bool hasCode(qint16 buttons, int code)
 } // namespace
 
 CaptionButton::CaptionButton(const QString& name, QWidget* parent)
-    : PictureButton(name, parent)
+    : PictureButton(name, parent), captionColour_(kCaptionColour)
 {
+}
+
+void CaptionButton::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
 }
 
 void CaptionButton::setCaption(const QString& caption)
@@ -106,7 +112,7 @@ void CaptionButton::paintEvent(QPaintEvent* event)
 {
     PictureButton::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(kCaptionColour);
+    painter.setPen(captionColour_);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, caption_);
 }

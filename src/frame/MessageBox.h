@@ -48,12 +48,15 @@ public:
     explicit CaptionButton(const QString& name, QWidget* parent = nullptr);
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
+    // Dark blue by default, for the light button faces.
+    void setCaptionColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString caption_;
+    QColor captionColour_;
 };
 
 // FrmMsgBox: one shared instance, loaded by each box and unloaded by each answer.

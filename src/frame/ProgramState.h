@@ -16,6 +16,9 @@ struct ProgramState : store::Settings {
     // A command-line run (lookup): the dictionary is only read, and the histories are neither read nor
     // written, so a script never changes what the window shows.
     bool CommandLineSession = false;
+    // The options in force could not be written to the dictionary: the options dialog shows them rather
+    // than the stored row, and has told the user once.
+    bool OptionsUnsaved = false;
     // The program's exit status: not 0 after a failed start or a history that could not be saved.
     int exitCode = 0;
 

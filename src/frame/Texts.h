@@ -15,6 +15,16 @@ enum class Text {
     LoadingWords,    // the progress frame's label
     WaitSearching,   // the count label while an extended search runs
     SearchCancelled, // the display after a cancelled search (English interface only)
+    OptionsLanguage, // the options dialog: its captions ...
+    OptionsSound,
+    OptionsWordSearch,
+    OptionEnglish,
+    OptionTamil,
+    OptionSoundOn,
+    OptionSoundOff,
+    OptionWhole,
+    OptionPartial,   // ... to here
+    OptionsNotSaved, // the options could not be written to the dictionary: they hold for this run
     ButtonOk,        // button 0 of every message box
     ButtonNo,        // button 1 of the two-button box ("Cancel" in English)
     ButtonNoOfThree, // button 1 of the three-button box (Tamil in either interface)

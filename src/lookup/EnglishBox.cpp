@@ -80,13 +80,15 @@ protected:
                 c.lstMainWords->setFont(font);
             } else if (type == QEvent::KeyRelease) {
                 const auto* key = static_cast<QKeyEvent*>(event);
-                runShortcut(frame::ShortcutFamily::ResultList, keyCode(*key), shiftState(key->modifiers()),
+                runShortcut(frame::ShortcutFamily::ResultList, keyCode(*key), shiftState(*key),
                             window_.commands());
             }
             return false;
         }
         if (type == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (isFocusKey(*key))
+                return false;
             const int shift = shiftState(*key);
             if (englishBoxKeyDown(window_, keyCode(*key), shift))
                 return true;

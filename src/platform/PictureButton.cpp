@@ -129,7 +129,7 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
 
 void PictureButton::keyReleaseEvent(QKeyEvent* event)
 {
-    emit keyUp(keyCode(*event), shiftState(event->modifiers()));
+    emit keyUp(keyCode(*event), shiftState(*event));
     QWidget::keyReleaseEvent(event);
 }
 

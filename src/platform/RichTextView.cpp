@@ -680,7 +680,7 @@ void RichTextView::keyReleaseEvent(QKeyEvent* event)
 {
     QTextEdit::keyReleaseEvent(event);
     if (!event->isAutoRepeat())
-        emit keyUp(platform::keyCode(*event), platform::shiftState(event->modifiers()));
+        emit keyUp(platform::keyCode(*event), platform::shiftState(*event));
 }
 
 } // namespace orvo::platform

@@ -19,6 +19,7 @@ using namespace detail;
 struct Database::Connection {
     sqlite3* db = nullptr;
     QString path;
+    bool readOnly = false; // opened read-only: no recordset of it can be edited
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle;
 
     ~Connection()
@@ -257,7 +258,7 @@ QVariant Recordset::field(const QString& name) const
 void Recordset::edit()
 {
     ORVO_REQUIRE_OPEN();
-    if (impl_->table.isEmpty())
+    if (impl_->table.isEmpty() || impl_->connection->readOnly)
         throw StoreError(StoreError::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     if (impl_->eof)
         noCurrentRecord();
@@ -335,6 +336,7 @@ Database Database::open(const QString& path, bool exclusive, bool readOnly, cons
 
     auto connection = std::make_shared<Connection>();
     connection->path = path;
+    connection->readOnly = readOnly;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &connection->db, flags, nullptr);
     if (rc != SQLITE_OK)

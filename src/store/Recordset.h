@@ -39,7 +39,7 @@ public:
     QVariant field(const QString& name) const; // name matched without regard to case
 
     // Changing the current row: edit(), setField() for each changed field, update() writes them.
-    void edit(); // 3027 on a read-only recordset, 3021 at EOF
+    void edit(); // 3027 on a read-only recordset or dictionary, 3021 at EOF
     void setField(const QString& name, const QVariant& value); // 3020 unless editing
     void setField(int index, const QVariant& value);
     void update(); // 3020 unless editing

@@ -1,4 +1,5 @@
 #include "app/MainWindowLifecycle.h"
+#include "frame/HelpWindow.h"
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramState.h"
@@ -12,6 +13,7 @@
 #include "platform/RichTextView.h"
 #include "platform/Twips.h"
 #include "store/SettingsRecord.h"
+#include "tamil/TamConverter.h"
 #include "support/TestHome.h"
 
 #include <QApplication>
@@ -20,8 +22,18 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListWidget>
+#include <QPalette>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cmath>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 using namespace orvo;
 using orvo::platform::Edge;
@@ -45,6 +57,63 @@ QStringList itemsOf(const QComboBox* box)
     return items;
 }
 
+
+// The relative luminance of a colour (sRGB).
+double luminance(QColor colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// How well the text of a picture stands out: the contrast with the commonest colour (the ground) that
+// at least a few letters' worth of pixels reach. Text that cannot be read scores near 1, black on
+// white 21; a caret or a frame line alone is too few pixels to count.
+double textContrast(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    }
+    const double lg = luminance(QColor(ground));
+    QList<std::pair<double, int>> contrasts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        contrasts.append({(std::max(l, lg) + 0.05) / (std::min(l, lg) + 0.05), it.value()});
+    }
+    std::sort(contrasts.begin(), contrasts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    constexpr int kTextPixels = 30;
+    int reached = 0;
+    for (const auto& [contrast, pixels] : contrasts) {
+        reached += pixels;
+        if (reached >= kTextPixels)
+            return contrast;
+    }
+    return 1;
+}
+
+// What the window shows over the widget's place.
+QImage shownOver(QWidget* window, const QWidget* widget)
+{
+    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+}
+
+// A desktop palette of light text on dark grounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor ground(32, 33, 36), field(18, 18, 18), text(232, 234, 237);
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, ground}, {QPalette::Base, field},
+                                       {QPalette::AlternateBase, ground}, {QPalette::Button, ground},
+                                       {QPalette::WindowText, text}, {QPalette::Text, text}, {QPalette::ButtonText, text},
+                                       {QPalette::ToolTipBase, ground}, {QPalette::ToolTipText, text}})
+        dark.setColor(role, colour);
+    return dark;
+}
 } // namespace
 
 TEST(MainWindowStart, StoredLanguageChoosesTheInterfaceButTheEnglishBoxIsInUse)
@@ -159,6 +228,27 @@ TEST(MainWindowStart, HistoriesAreReadWholeAndWrittenBackWhole)
     EXPECT_EQ(home.readFile(QStringLiteral("TamilList")), platform::toAnsi(tamilWord) + "\r\n");
 }
 
+TEST(MainWindowStart, SearchBoxesStartEmptySoTheFirstTypedWordStandsAlone)
+{
+    TestHome home;
+    home.writeHistory(QStringLiteral("EnglishList"), "with\r\nrun\r\n");
+    home.writeHistory(QStringLiteral("TamilList"), platform::toAnsi(platform::ansiString({0xE8, 0xA3, 0xF1})) + "\r\n");
+    StartedWindow started;
+    frame::MainControls& c = started.c();
+    for (QComboBox* box : {c.cboEngSearch, c.cboTamilSearch}) {
+        EXPECT_EQ(box->currentText(), QString()) << box->objectName().toStdString();
+        EXPECT_EQ(box->count(), box == c.cboEngSearch ? 2 : 1);
+    }
+    const auto previous = frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
+    QTest::keyClicks(c.cboEngSearch, QStringLiteral("bank"));
+    EXPECT_EQ(c.cboEngSearch->currentText(), QStringLiteral("bank"));
+    QTest::keyClick(c.cboEngSearch, Qt::Key_Return);
+    frame::setMessageBoxResponder(previous);
+    EXPECT_EQ(orvo::testing::listedItems(c.lstMainWords), QStringList({QStringLiteral("bank(1)"), QStringLiteral("bank(2)")}));
+    EXPECT_EQ(itemsOf(c.cboEngSearch), QStringList({QStringLiteral("bank"), QStringLiteral("with"), QStringLiteral("run")}));
+    started.window.unload();
+}
+
 TEST(MainWindowStart, HistoryThatCannotBeWrittenGivesAMessageAndAFailingExit)
 {
     TestHome home;
@@ -265,21 +355,37 @@ TEST(MainWindowFrame, AboutPictureSwapsWithTheDisplay)
     EXPECT_TRUE(c.rtfDisplay->isVisible());
 }
 
-TEST(MainWindowFrame, HelpStartsTheViewerWithTheUnquotedPath)
+TEST(MainWindowFrame, HelpStartsTheViewerOnTheDocumentItCanOpen)
 {
-    TestHome home;
-    StartedWindow started;
-    QStringList started_;
-    platform::setProgramStarter([&](const QString&, const QStringList& arguments) {
-        started_ = arguments;
-        return true;
-    });
-    QTest::mouseClick(started.c().cmdHelp, Qt::LeftButton);
-    QTest::keyClick(started.c().cboEngSearch->lineEdit(), Qt::Key_F1);
-    platform::setProgramStarter({});
-    ASSERT_EQ(started_.size(), 2);
-    EXPECT_EQ(started_[0], QStringLiteral("help"));
-    EXPECT_EQ(started_[1], home.path() + QStringLiteral("\\Dictionary.hlp"));
+    // The help button and F1 both start the viewer; the path must reach it as a file it can open,
+    // whatever the home is called and however the document's name is cased.
+    struct Case { const char* folder; const char* fileName; };
+    for (const Case& c : {Case{"orvo-home", "Dictionary.hlp"}, Case{"orvo home with spaces", "Dictionary.hlp"},
+                          Case{"orvo home", "DICTIONARY.HLP"}}) {
+        TestHome home(TestHome::Options(), QString::fromLatin1(c.folder));
+        home.writeHistory(QString::fromLatin1(c.fileName), "<html><body><h1>Help for the test</h1></body></html>");
+        StartedWindow started;
+        QList<QStringList> calls;
+        platform::setProgramStarter([&](const QString&, const QStringList& arguments) {
+            calls << arguments;
+            return true;
+        });
+        QTest::mouseClick(started.c().cmdHelp, Qt::LeftButton);
+        QTest::keyClick(started.c().cboEngSearch, Qt::Key_F1);
+        platform::setProgramStarter({});
+        ASSERT_EQ(calls.size(), 2) << c.folder;
+        for (const QStringList& arguments : calls) {
+            ASSERT_EQ(arguments.size(), 2);
+            EXPECT_EQ(arguments[0], QStringLiteral("help"));
+            // The one argument is the path itself, spaces and all, with no quotes around it.
+            EXPECT_EQ(arguments[1], home.programFile(QString::fromLatin1(c.fileName)));
+            frame::HelpWindow viewer;
+            EXPECT_TRUE(viewer.openDocument(arguments[1])) << arguments[1].toStdString();
+            EXPECT_TRUE(viewer.toPlainText().contains(QStringLiteral("Help for the test")))
+                << viewer.toPlainText().toStdString();
+        }
+        started.window.unload();
+    }
 }
 
 TEST(MainWindowFrame, SearchBoxesKeepTheTypedCaseWhenTheFocusLeaves)
@@ -348,4 +454,52 @@ TEST(MainWindowStart, SharedHomeKeepsTheHistoriesAndSettingsInTheUsersFolder)
     EXPECT_EQ(itemsOf(again.c().cboEngSearch), QStringList({QStringLiteral("café")}));
     again.window.unload();
     EXPECT_EQ(user.readFile(QStringLiteral("EnglishList")), "caf\xE9\r\n");
+}
+
+TEST(MainWindowLook, TextStaysReadableUnderADarkDesktopPalette)
+{
+    const QPalette desktop = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        TestHome home;
+        home.writeHistory(QStringLiteral("EnglishList"), "run\r\n");
+        StartedWindow started;
+        frame::MainControls& c = started.c();
+        const auto previous = frame::setMessageBoxResponder([](const frame::MessageRequest&) { return int(frame::kMsgYes); });
+        QTest::keyClicks(c.cboEngSearch, QStringLiteral("bank"));
+        QTest::keyClick(c.cboEngSearch, Qt::Key_Return);
+        frame::setMessageBoxResponder(previous);
+        ASSERT_EQ(c.lstMainWords->count(), 2);
+
+        frame::HelpWindow help;
+        help.openDocument(QStringLiteral(ORVO_BINARY_DIR "/home/Dictionary.hlp"));
+        help.resize(400, 200);
+
+        struct Case { const char* name; QWidget* window; QWidget* widget; };
+        const Case cases[] = {
+            {"English box", &started.window, c.cboEngSearch->lineEdit()},
+            {"entry display", &started.window, c.rtfDisplay->viewport()},
+            {"result list", &started.window, c.lstMainWords->viewport()},
+            {"count caption", &started.window, c.lblCount},
+            {"help viewer", &help, help.viewport()},
+        };
+        // No caret: only the text itself counts.
+        c.cmdSearch->setFocus();
+        for (const Case& k : cases)
+            EXPECT_GE(textContrast(shownOver(k.window, k.widget)), 4.5) << k.name;
+
+        // The progress frame over the display.
+        c.Frame1->show();
+        c.Label1->setText(QStringLiteral("Loading Words 1234"));
+        EXPECT_GE(textContrast(shownOver(&started.window, c.Label1)), 4.5) << "progress caption";
+        c.Frame1->hide();
+
+        // The Tamil box with Tamil in it.
+        c.cboEngSearch->hide();
+        c.cboTamilSearch->show();
+        c.cboTamilSearch->setEditText(tamil::unicodeToTam(QStringLiteral("\u0BA4\u0BAE\u0BBF\u0BB4\u0BCD")));
+        EXPECT_GE(textContrast(shownOver(&started.window, c.cboTamilSearch->lineEdit())), 4.5) << "Tamil box";
+        started.window.unload();
+    }
+    QApplication::setPalette(desktop);
 }

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -122,5 +124,80 @@ TEST(KeyPreview, FollowsTheFocusAndLetsTheWindowSeeEscapeAndAltN)
     c.cmdSearch->setFocus();
     QTest::keyClick(c.cmdSearch, Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(minimized, 3);
+    window.unload();
+}
+
+TEST(KeyPreview, AltLetterCountsWhicheverKeyIsReleasedFirst)
+{
+    orvo::testing::TestHome home;
+    frame::MainWindow window;
+    ASSERT_EQ(app::startMainWindow(window), 0);
+    QApplication::setActiveWindow(&window);
+    frame::MainControls& c = window.controls();
+    c.cboTamilSearch->show();
+    QStringList ran;
+    frame::Commands& commands = window.commands();
+    const auto record = [&ran](const char* name) { return [&ran, name] { ran << QLatin1String(name); }; };
+    commands.search = record("search");
+    commands.clear = record("clear");
+    commands.extended = record("extended");
+    commands.options = record("options");
+    commands.minimize = record("minimize");
+
+    // The keys go to the window, which hands them to the control with the focus, as typed keys do.
+    QWindow* keys = window.windowHandle();
+    ASSERT_NE(keys, nullptr);
+    enum class Order { LetterFirst, AltFirst, AltAfterLetterDown, ShiftAltFirst };
+    const auto type = [keys](Qt::Key letter, Order order) {
+        const Qt::KeyboardModifiers held = order == Order::ShiftAltFirst ? Qt::AltModifier | Qt::ShiftModifier
+                                                                         : Qt::AltModifier;
+        if (order == Order::AltAfterLetterDown) {
+            // The letter went down alone; Alt came later and is still held when the letter comes up.
+            QTest::keyPress(keys, letter);
+            QTest::keyPress(keys, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(keys, letter, Qt::AltModifier);
+            QTest::keyRelease(keys, Qt::Key_Alt);
+            return;
+        }
+        if (order == Order::ShiftAltFirst)
+            QTest::keyPress(keys, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyPress(keys, Qt::Key_Alt, held);
+        QTest::keyPress(keys, letter, held);
+        if (order == Order::LetterFirst) {
+            QTest::keyRelease(keys, letter, held);
+            QTest::keyRelease(keys, Qt::Key_Alt);
+        } else {
+            if (order == Order::ShiftAltFirst)
+                QTest::keyRelease(keys, Qt::Key_Shift, Qt::AltModifier);
+            QTest::keyRelease(keys, Qt::Key_Alt);
+            QTest::keyRelease(keys, letter);
+        }
+    };
+
+    struct Case { QWidget* focus; Qt::Key letter; Order order; const char* expected; };
+    const Case cases[] = {
+        {c.cboEngSearch, Qt::Key_S, Order::LetterFirst, "search"},
+        {c.cboEngSearch, Qt::Key_S, Order::AltFirst, "search"},
+        {c.cboEngSearch, Qt::Key_N, Order::AltFirst, "minimize"},
+        {c.cboEngSearch, Qt::Key_S, Order::AltAfterLetterDown, ""},
+        {c.cboEngSearch, Qt::Key_S, Order::ShiftAltFirst, ""},
+        {c.cboTamilSearch, Qt::Key_C, Order::LetterFirst, "clear"},
+        {c.cboTamilSearch, Qt::Key_C, Order::AltFirst, "clear"},
+        {c.cmdClear, Qt::Key_E, Order::LetterFirst, "extended"},
+        {c.cmdClear, Qt::Key_E, Order::AltFirst, "extended"},
+        // Close has no Alt+N of its own: the window's preview runs it.
+        {c.cmdClose, Qt::Key_N, Order::AltFirst, "minimize"},
+        {c.lstMainWords, Qt::Key_O, Order::LetterFirst, "options"},
+        {c.lstMainWords, Qt::Key_O, Order::AltFirst, "options"},
+    };
+    for (const Case& k : cases) {
+        k.focus->setFocus();
+        ASSERT_TRUE(k.focus->hasFocus() || k.focus->isAncestorOf(QApplication::focusWidget()))
+            << k.focus->objectName().toStdString();
+        ran.clear();
+        type(k.letter, k.order);
+        EXPECT_EQ(ran.join(QLatin1Char(',')), QLatin1String(k.expected))
+            << k.focus->objectName().toStdString() << " key " << k.letter << " order " << int(k.order);
+    }
     window.unload();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FittingLabel.h"
 #include "platform/Keys.h"
 #include "platform/RichTextView.h"
 #include "platform/Settings.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <functional>
 
 QT_BEGIN_NAMESPACE
@@ -38,6 +40,21 @@ inline TestWords standardWords()
              {"icecream cone", "icecream cone", "sundae"},
              {"icecream-cone", "icecream-cone", "sundae"},
              {"o'clock-tea", "o'clock-tea", "oclock"}}};
+}
+
+// The caption shows whole: the text in the font it is drawn in fits the label, and the label its
+// parent and its window.
+inline void expectShownWhole(const QLabel* label)
+{
+    const auto* fitting = qobject_cast<const platform::FittingLabel*>(label);
+    ASSERT_NE(fitting, nullptr) << label->objectName().toStdString();
+    const QFontMetrics metrics(fitting->fittedFont());
+    const std::string text = label->text().toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width()) << text;
+    EXPECT_LE(metrics.height(), label->contentsRect().height()) << text;
+    EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << text;
+    EXPECT_LE(label->mapTo(label->window(), QPoint(label->width(), 0)).x(), label->window()->width()) << text;
+    EXPECT_GE(fitting->fittedFont().pointSizeF(), 8) << text;
 }
 
 // The started window over a small dictionary of the given words, with helpers for the English box.

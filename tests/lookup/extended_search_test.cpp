@@ -4,6 +4,7 @@
 #include "frame/Texts.h"
 #include "lookup/ExtendedSearch.h"
 #include "platform/Ansi.h"
+#include "platform/Fonts.h"
 #include "platform/PictureButton.h"
 #include "platform/RichTextView.h"
 #include "platform/Settings.h"
@@ -346,6 +347,37 @@ TEST(ExtendedSearch, ProgressBarBandsAndLabel)
         EXPECT_LE(seenValue, 88);
         EXPECT_TRUE(seenLabel.startsWith(QStringLiteral("Loading Words "))) << seenLabel.toStdString();
         EXPECT_GE(seenLabel.mid(14).toInt(), 2500) << seenLabel.toStdString();
+    }
+}
+
+TEST(ExtendedSearch, ProgressCaptionShowsWholeWithItsRowNumber)
+{
+    Rows rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.append({QStringLiteral("w%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("<E>a cat here")});
+    ExtendedWindow w([&](const QString& path) { writeDictionary(path, rows); });
+    ASSERT_TRUE(w.started);
+    for (const qint16 language : {qint16(kEnglish), qint16(kTamil)}) {
+        programState().InterfaceLanguage = language;
+        programState().SearchMode = kWholeWord;
+        const QString loading = language == kEnglish ? frame::englishText(frame::Text::LoadingWords)
+                                                     : frame::tamilText(frame::Text::LoadingWords);
+        w.c().cboEngSearch->clear();
+        w.c().cboEngSearch->setFocus();
+        w.c().cboEngSearch->setEditText(QStringLiteral("cat"));
+        QTest::keyClick(w.c().cboEngSearch, Qt::Key_E, Qt::AltModifier);
+        ASSERT_EQ(w.c().lstMainWords->count(), 3000);
+        // The caption as the pass left it: the number of the last row read.
+        const QString caption = w.c().Label1->text();
+        EXPECT_TRUE(caption.startsWith(loading)) << caption.toStdString();
+        EXPECT_GE(caption.mid(loading.size()).toInt(), 2999) << caption.toStdString();
+        orvo::testing::expectShownWhole(w.c().Label1);
+
+        // The longest caption: the last row of a full dictionary, in the pass's font.
+        w.c().Label1->setFont(language == kEnglish ? platform::makeFont(QStringLiteral("Arial"), 9)
+                                                   : platform::makeFont(QLatin1String(platform::kTamFamily), 11));
+        w.c().Label1->setText(loading + QStringLiteral("159293"));
+        orvo::testing::expectShownWhole(w.c().Label1);
     }
 }
 

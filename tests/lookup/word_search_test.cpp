@@ -5,10 +5,17 @@
 #include "lookup/WordSearch.h"
 #include "lookup/WordText.h"
 #include "platform/Ansi.h"
+#include "platform/ElidingList.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWindow>
 
 using namespace orvo;
 using orvo::testing::LookupWindow;
@@ -138,6 +145,29 @@ TEST(WordSearch, TamilInterfaceUsesTheTwins)
               QByteArray("de 89 ee 20 aa ea a3 99 20 dc e8 f3 a3 46 4a 99 20 de 99 ac f4"));
 }
 
+TEST(WordSearch, CountCaptionShowsWholeInEitherInterface)
+{
+    for (const char* language : {"E", "T"}) {
+        orvo::testing::TestHome::Options options;
+        options.language = QString::fromLatin1(language);
+        LookupWindow w(orvo::testing::standardWords(), options);
+        const auto* count = static_cast<platform::FittingLabel*>(w.c().lblCount);
+        for (const char* typed : {"bank", "cat"}) {
+            w.enter(QString::fromLatin1(typed));
+            ASSERT_FALSE(w.listed().isEmpty()) << typed;
+            orvo::testing::expectShownWhole(count);
+            EXPECT_EQ(count->fittedFont().family(), QLatin1String(*language == 'T' ? "TAM_Aniezhai" : "Arial"));
+        }
+        // English fits in the label's own size; it is drawn smaller only where the room asks for it.
+        if (*language == 'E') {
+            EXPECT_EQ(count->fittedFont().pointSizeF(), count->font().pointSizeF());
+        }
+        // The most the list can hold: the number takes the most room.
+        w.c().lblCount->setText(frame::matchCountCaption(lookup::kResultListCapacity));
+        orvo::testing::expectShownWhole(count);
+    }
+}
+
 TEST(SearchCommand, AbbrShowsTheAbbreviationsDocument)
 {
     struct Case { const char* typed; bool document; };
@@ -225,6 +255,30 @@ TEST(SearchBox, TypingClearsTheResultAndArrowsDoNotSearch)
     EXPECT_TRUE(w.requests.isEmpty());
 }
 
+TEST(SearchBox, TabAndShiftTabMoveTheFocusAndKeepTheResult)
+{
+    LookupWindow w;
+    QApplication::setActiveWindow(&w.window);
+    QWindow* keys = w.window.windowHandle();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        w.enter(QStringLiteral("bank"));
+        ASSERT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"}));
+        const QString entry = w.c().rtfDisplay->text();
+        const QString count = w.c().lblCount->text();
+        w.box()->setFocus();
+        QTest::keyClick(keys, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_FALSE(w.box()->hasFocus()) << int(modifiers);
+        EXPECT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"})) << int(modifiers);
+        EXPECT_EQ(w.window.state().ResultKeys.size(), 2);
+        EXPECT_EQ(w.c().rtfDisplay->text(), entry);
+        EXPECT_EQ(w.c().lblCount->text(), count);
+    }
+    // Any other key without Shift, Ctrl or Alt still clears them, arrows included.
+    w.box()->setFocus();
+    QTest::keyClick(keys, Qt::Key_Left);
+    EXPECT_TRUE(w.listed().isEmpty());
+}
+
 TEST(SearchBox, ClearWordListEmptiesEverything)
 {
     LookupWindow w;
@@ -255,6 +309,34 @@ TEST(ResultList, FocusMakesItsTextBold)
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w.c().lstMainWords, &focusIn);
     EXPECT_TRUE(w.c().lstMainWords->font().bold());
+}
+
+TEST(ResultList, LongItemsAreCutShortWithTheirFullTextAsTooltip)
+{
+    const QString phrase = QStringLiteral("long-drawn-out explanation of every last thing");
+    orvo::testing::TestWords words{{"long"}, {{phrase, phrase, "long"}}};
+    LookupWindow w(words);
+    auto* list = static_cast<platform::ElidingList*>(w.c().lstMainWords);
+    const int rowsBefore = list->viewport()->height();
+    w.enter(QStringLiteral("long"));
+    ASSERT_EQ(w.listed(), (QStringList{"long", phrase}));
+    QApplication::processEvents();
+    // No sideways scroll bar takes a row's height; the long item is drawn within the list's width.
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->viewport()->height(), rowsBefore);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+    // Hovering: the cut-short item tells its full text, the short one nothing.
+    struct Case { int row; QString tip; };
+    for (const Case& c : {Case{0, QString()}, Case{1, phrase}}) {
+        const QPoint at = list->visualItemRect(list->item(c.row)).center();
+        QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &hover);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip) << c.row;
+    }
+    QToolTip::hideText();
+    EXPECT_TRUE(list->isElided(list->item(1)));
+    EXPECT_FALSE(list->isElided(list->item(0)));
 }
 
 TEST(WordText, StopWords)

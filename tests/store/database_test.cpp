@@ -174,11 +174,11 @@ TEST_F(DatabaseTest, EditAndUpdateOfOptionsPersists)
     Recordset snapshot = db.openRecordset("select * from Options", {}, dbOpenSnapshot);
     storeError(StoreError::ReadOnly, [&] { snapshot.edit(); });
 
+    // A dictionary opened read-only refuses the edit itself, before anything is set.
     const Database readOnly = Database::open(path, false, true, kConnect);
     Recordset rs = readOnly.openRecordset("select * from Options");
-    rs.edit();
-    rs.setField("Language", QStringLiteral("E"));
-    storeError(StoreError::ReadOnly, [&] { rs.update(); });
+    storeError(StoreError::ReadOnly, [&] { rs.edit(); });
+    storeError(StoreError::UpdateWithoutEdit, [&] { rs.setField("Language", QStringLiteral("E")); });
 }
 
 TEST(DatabaseOpen, FileAndPasswordErrors)

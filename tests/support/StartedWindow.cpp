@@ -10,9 +10,11 @@
 namespace orvo::testing {
 
 ProgramStateGuard::ProgramStateGuard()
-    : saved_(programState()), responder_(frame::setMessageBoxResponder({}))
+    : saved_(programState()), responder_(frame::setMessageBoxResponder({})),
+      optionsResponder_(frame::setOptionsResponder({}))
 {
     frame::setMessageBoxResponder(responder_);
+    frame::setOptionsResponder(optionsResponder_);
     tamil::resetKeyBoard();
 }
 
@@ -20,6 +22,7 @@ ProgramStateGuard::~ProgramStateGuard()
 {
     programState() = saved_;
     frame::setMessageBoxResponder(responder_);
+    frame::setOptionsResponder(optionsResponder_);
     tamil::resetKeyBoard();
 }
 
@@ -46,6 +49,7 @@ StartedWindow::StartedWindow(const Setup& setup)
         requests << request;
         return int(frame::kMsgYes);
     });
+    frame::setOptionsResponder([this](frame::FrmOptions&) { ++optionsShown; });
     started = app::startMainWindow(window) == 0;
     window.activateWindow();
 }

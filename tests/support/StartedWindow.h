@@ -2,6 +2,7 @@
 
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
+#include "frame/OptionsDialog.h"
 #include "frame/ProgramState.h"
 #include "support/TestHome.h"
 
@@ -12,8 +13,8 @@
 namespace orvo::testing {
 
 // What the program keeps outside its windows: the program state (settings, open dictionary, flags,
-// the message box's last answer), the keyboard's memory and the message-box responder. Saved when
-// made, put back when it goes, so no test leaks into the next.
+// the message box's last answer), the keyboard's memory and the message-box and options responders.
+// Saved when made, put back when it goes, so no test leaks into the next.
 class ProgramStateGuard {
 public:
     ProgramStateGuard();
@@ -24,11 +25,13 @@ public:
 private:
     ProgramState saved_;
     frame::MessageBoxResponder responder_;
+    frame::OptionsResponder optionsResponder_;
 };
 
 // The real main window, started the way the program starts it (wiring, load, show, activation) over a
 // dictionary in a temporary home. Every message box is answered with its first button and recorded,
-// plain messages too; the program state and statics are restored when it goes out of scope.
+// plain messages too; the options dialog is counted and cancelled unless a test answers it; the program
+// state and statics are restored when it goes out of scope.
 class StartedWindow {
 public:
     // Writes the dictionary file at the given path before the window starts.
@@ -55,6 +58,7 @@ public:
     TestHome home;
     frame::MainWindow window;
     QList<frame::MessageRequest> requests; // every message box, in order
+    int optionsShown = 0;                  // openings of the options dialog
     bool started = false;
 };
 

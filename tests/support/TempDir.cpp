@@ -13,6 +13,13 @@ TempDir::TempDir()
         throw std::runtime_error("cannot create a temporary folder");
 }
 
+TempDir::TempDir(const QString& namePrefix)
+    : dir_(QDir::tempPath() + QLatin1Char('/') + namePrefix + QStringLiteral("-XXXXXX"))
+{
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+}
+
 QString TempDir::write(const QString& name, const QByteArray& bytes) const
 {
     const QString path = filePath(name);

@@ -9,6 +9,8 @@ namespace orvo::testing {
 class TempDir {
 public:
     TempDir();
+    // A folder whose name starts with the given words (spaces included), e.g. "orvo home".
+    explicit TempDir(const QString& namePrefix);
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }
     // Writes bytes to a file in the folder (creating sub-folders) and returns its path.

@@ -33,6 +33,12 @@ TestHome::TestHome()
 }
 
 TestHome::TestHome(const Options& options)
+    : TestHome(options, QStringLiteral("orvo-home"))
+{
+}
+
+TestHome::TestHome(const Options& options, const QString& folderName)
+    : dir_(folderName)
 {
     const QString built = QStringLiteral(ORVO_BINARY_DIR "/home");
     copyFolder(built + QStringLiteral("/Pictures"), dir_.filePath(QStringLiteral("Pictures")));

@@ -20,6 +20,8 @@ public:
 
     TestHome();
     explicit TestHome(const Options& options);
+    // The same in a folder whose name starts with folderName (which may hold spaces).
+    TestHome(const Options& options, const QString& folderName);
     ~TestHome();
 
     QString path() const { return dir_.path(); }

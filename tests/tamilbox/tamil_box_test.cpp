@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 using namespace orvo;
 using orvo::testing::PlainMessageRecorder;
@@ -184,6 +185,29 @@ TEST_F(TamilBox, EnterFindsTheHeadwordsWhoseEntriesHoldTheTamilWord)
     w.press(Qt::Key_Return);
     EXPECT_TRUE(w.listed().isEmpty()) << w.listed().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(w.messageTexts().isEmpty());
+}
+
+TEST_F(TamilBox, TabAndShiftTabMoveTheFocusAndKeepTheResult)
+{
+    TamilWindow w;
+    w.chooseTamil();
+    QApplication::setActiveWindow(&w.window);
+    QWindow* keys = w.window.windowHandle();
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        w.box()->setEditText(QString());
+        w.type(";wmf"); // நீர்
+        w.press(Qt::Key_Return);
+        const QStringList found = w.listed();
+        ASSERT_FALSE(found.isEmpty());
+        const QString typed = w.box()->currentText();
+        const QString entry = w.c().rtfDisplay->text();
+        w.box()->setFocus();
+        QTest::keyClick(keys, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+        EXPECT_FALSE(w.box()->hasFocus()) << int(modifiers);
+        EXPECT_EQ(w.box()->currentText(), typed) << "no glyph is typed for Tab";
+        EXPECT_EQ(w.listed(), found);
+        EXPECT_EQ(w.c().rtfDisplay->text(), entry);
+    }
 }
 
 TEST_F(TamilBox, DownWalksTheHistoryWithoutSearchingAndEnterSearchesThePick)
