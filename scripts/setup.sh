@@ -12,6 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth fonts-taml-tamu fonts-liberation2 fonts-dejavu-core python3-fonttools
   wordnet-base hunspell-en-us
+  flite1-dev libopus-dev libogg-dev
 )
 
 missing=()

@@ -1,0 +1,84 @@
+// Making and playing back pronunciation clips: the voice, the encoder, a whole clip, and reading a clip
+// out of a full-size archive (what a Ctrl+click does before the player starts).
+
+#include "clips/OggOpus.h"
+#include "clips/Speaking.h"
+#include "clips/Voice.h"
+#include "store/ClipArchive.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace orvo;
+
+namespace {
+
+// Everyday words of one to four syllables, as the default set holds them.
+const QStringList& words()
+{
+    static const QStringList list = {"bank", "river", "thorough", "because", "dictionary", "yacht",
+                                     "beautiful", "question", "colonel", "ice cream", "however", "eat"};
+    return list;
+}
+
+const clips::Voice& voice()
+{
+    static const clips::Voice v;
+    return v;
+}
+
+void BM_Speak(benchmark::State& state)
+{
+    qsizetype i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(voice().speak(words()[i++ % words().size()].toLatin1()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Speak)->Unit(benchmark::kMillisecond);
+
+void BM_Encode(benchmark::State& state)
+{
+    const std::vector<qint16> speech = clips::trimSilence(voice().speak("dictionary").samples, 16000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clips::encodeOggOpus(speech, 16000));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["audio_ms"] = double(speech.size()) / 16.0;
+}
+BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond);
+
+void BM_MakeClip(benchmark::State& state)
+{
+    qsizetype i = 0;
+    qint64 bytes = 0;
+    for (auto _ : state)
+        bytes += clips::makeClip(voice(), words()[i++ % words().size()]).size();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["bytes_per_clip"] = double(bytes) / double(state.iterations());
+}
+BENCHMARK(BM_MakeClip)->Unit(benchmark::kMillisecond);
+
+// A clip out of an archive the size of the largest letter of the full set (~17,000 clips).
+void BM_ReadClip(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scomb"));
+    {
+        QList<QByteArray> clips;
+        for (int i = 0; i < 17000; ++i)
+            clips << QByteArray(3200, char(i));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(store::buildClipArchive(clips));
+    }
+    qint64 n = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store::readClip(path, n));
+        n = n * 7919 % 17000 + 1;
+    }
+}
+BENCHMARK(BM_ReadClip)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
