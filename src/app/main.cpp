@@ -1,10 +1,12 @@
 #include "app/LookupCommand.h"
 #include "app/MainWindowLifecycle.h"
+#include "app/SayCommand.h"
 #include "app/Tamil99Command.h"
 #include "frame/HelpWindow.h"
 #include "frame/MainWindow.h"
 #include "frame/ProgramState.h"
 #include "platform/InstallHome.h"
+#include "platform/MediaPlayer.h"
 #include "resources/Resources.h"
 
 #include <QApplication>
@@ -53,8 +55,9 @@ int main(int argc, char** argv)
 {
     // The command-line modes drive the real window and box without showing them.
     const char* command = commandWord(argc, argv);
-    if (std::strcmp(command, "lookup") == 0 || std::strcmp(command, "tamil99") == 0)
+    if (std::strcmp(command, "lookup") == 0 || std::strcmp(command, "tamil99") == 0 || std::strcmp(command, "say") == 0)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvo::platform::chooseMediaBackend();
 
     std::unique_ptr<QCoreApplication> app;
     if (needsNoWindow(argc, argv)) {
@@ -81,6 +84,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("Optional: \"lookup [--json] [--extended | --tamil] WORD...\" looks words up and prints them; "
                                                 "\"tamil99 [--codes] KEYS\" types KEYS on the Tamil99 layout; "
+                                                "\"say [--output FILE] WORD...\" plays a word's pronunciation or writes its clip; "
                                                 "\"help PATH\" shows a help document."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.process(*app);
@@ -93,6 +97,8 @@ int main(int argc, char** argv)
         return orvo::app::runLookupCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("tamil99"))
         return orvo::app::runTamil99Command(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("say"))
+        return orvo::app::runSayCommand(arguments.mid(1));
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("help")) {
         if (arguments.size() != 2) {
             std::fprintf(stderr, "usage: orvo-dictionary help PATH\n");
