@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <sys/resource.h>
 
 using namespace orvo::clips;
 
@@ -66,6 +67,19 @@ QStringList everydayHeadwords(const QString& folder)
         }
     }
     return out;
+}
+
+// Processor seconds of this process and of the speaking processes it waited for.
+double processorSeconds()
+{
+    double total = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
 }
 
 int usage()
@@ -154,11 +168,13 @@ int main(int argc, char** argv)
         writeManifest(out, report.manifest);
 
         const double seconds = double(timer.elapsed()) / 1000.0;
+        const double cpu = processorSeconds();
         std::printf("clips: %d in %s (%d reused, %d spoken in %d processes, %d without sound); %d archives "
-                    "rewritten, %.1f MB; %lld sound rows; %.1f s\n",
+                    "rewritten, %.1f MB; %lld sound rows; %.1f s, %.1f processor s (%.0f clips spoken a "
+                    "processor second)\n",
                     report.clips, qPrintable(QDir::toNativeSeparators(out)), report.reused, report.spoken, jobs,
                     report.silent, report.archivesWritten, double(report.bytes) / 1e6,
-                    static_cast<long long>(report.rows.size()), seconds);
+                    static_cast<long long>(report.rows.size()), seconds, cpu, report.spoken / std::max(cpu, 0.001));
     } catch (const orvo::store::StoreError& e) {
         std::fprintf(stderr, "build-clips: %s\n", e.what());
         return 1;
