@@ -144,9 +144,13 @@ platform::PlayOutcome PlayPronunciation(const QString& reference)
 
 void rtfDisplayMouseDown(frame::MainWindow& window, int button, int shift)
 {
-    if (button != 1 || shift != 2)
-        return;
     WindowState& state = window.state();
+    if (button != 1 || shift != 2) {
+        // The claim is for the click of the pronunciation press alone. When a message box took that
+        // press's release, no click came to clear it, and it must not swallow this press's click.
+        state.DisplayMouseDown = false;
+        return;
+    }
     platform::RichTextView& view = *window.controls().rtfDisplay;
     try {
         state.DisplayMouseDown = true;

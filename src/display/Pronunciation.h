@@ -51,7 +51,8 @@ platform::PlayOutcome PlayPronunciation(const QString& reference);
 
 // The display's mouse press: a left press with exactly Ctrl held plays the word under the caret (or,
 // with text selected or the caret at the end, the word last picked or searched for) and claims the
-// click of the same press, so no look-up runs. Any other press does nothing here.
+// click of the same press, so no look-up runs. Any other press ends that claim, so that a click whose
+// release went to a message box cannot swallow the next one.
 void rtfDisplayMouseDown(frame::MainWindow& window, int button, int shift);
 
 // Wires the display's mouse press into the window.

@@ -194,16 +194,33 @@ TEST_F(Pronunciation, APhraseIsPlayedByItsKeyWithoutSeparators)
     EXPECT_TRUE(w.messageTexts().isEmpty()) << w.messageTexts().join('|').toStdString();
 }
 
+TEST_F(Pronunciation, AClaimLeftByAMessageBoxDoesNotSwallowTheNextClick)
+{
+    // The message box took the release of the pronunciation press: its click never came.
+    w.ctrlPressInside("barked");
+    ASSERT_EQ(w.messageTexts().size(), 1);
+    ASSERT_TRUE(w.window.state().DisplayMouseDown);
+
+    platform::RichTextView& view = w.view();
+    QApplication::processEvents();
+    QTextCursor at(view.document());
+    at.setPosition(view.text().indexOf(u"(cat") + 2);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(at).center());
+    EXPECT_EQ(w.listed().value(0), u"cat") << "the plain click looked its word up";
+    EXPECT_TRUE(view.text().startsWith(u"cat")) << view.text().toStdString();
+}
+
 TEST_F(Pronunciation, OtherPressesAreNotPronunciations)
 {
     const struct {
         int button, shift;
     } presses[] = {{1, 0}, {2, 2}, {4, 2}, {1, 3}, {1, 6}, {1, 1}};
     for (const auto& p : presses) {
+        w.window.state().DisplayMouseDown = true;
         w.window.state().PickedWord = QStringLiteral("dog");
         w.view().setSelStart(int(w.view().text().indexOf(u"barked")) + 1);
         display::rtfDisplayMouseDown(w.window, p.button, p.shift);
-        EXPECT_FALSE(w.window.state().DisplayMouseDown) << p.button << '/' << p.shift;
+        EXPECT_FALSE(w.window.state().DisplayMouseDown) << p.button << '/' << p.shift << ": the claim ends";
         EXPECT_TRUE(w.requests.isEmpty()) << p.button << '/' << p.shift;
         EXPECT_EQ(w.window.state().PickedWord, u"dog") << p.button << '/' << p.shift;
         EXPECT_NE(w.view().selStart(), 0) << "the caret stays where the press put it";
