@@ -159,7 +159,9 @@ void rtfDisplayMouseDown(frame::MainWindow& window, int button, int shift)
             state.SearchKind = kPickedWordSearch;
             state.PickedWord = PickWordAtCaret(view.text(), view.selStart()).word;
         }
-        view.setSelStart(0);
+        // The caret goes back to the start, but the entry stays where the reader had scrolled it: the
+        // next word to hear is usually near the last.
+        view.setSelStartKeepingView(0);
         const std::optional<QString> reference = clipReferenceOf(programState().DictionaryDb, state.PickedWord);
         if (!reference) {
             window.unsetCursor();

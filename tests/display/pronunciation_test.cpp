@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextCursor>
@@ -129,6 +130,27 @@ TEST_F(Pronunciation, CtrlClickPlaysTheWordAndRunsNoLookUp)
     EXPECT_EQ(w.listed(), QStringList{"dog"});
     EXPECT_EQ(view.selStart(), 0);
     EXPECT_FALSE(QFile::exists(w.playingFile()));
+}
+
+TEST_F(Pronunciation, TheEntryStaysWhereTheReaderScrolledIt)
+{
+    QString content;
+    for (int n = 1; n <= 60; ++n)
+        content += QStringLiteral("<EB>%1.<E>a dog line\n").arg(n);
+    display::RenderEntry(w.window, content + QStringLiteral("<E>the last member"), QString());
+    platform::RichTextView& view = w.view();
+    view.setSelStart(int(view.text().size()) - 2);
+    QApplication::processEvents();
+    const int scrolled = view.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    QTextCursor at(view.document());
+    at.setPosition(int(view.text().indexOf(u"member")) + 2);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, view.cursorRect(at).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.window.state().PickedWord, u"member");
+    EXPECT_EQ(view.selStart(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(Pronunciation, TheWordPlayedIsTheOneAClickWouldPick)
