@@ -35,6 +35,15 @@ QString userFolderFile()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kPlayingFileName));
 }
 
+// Deletes a Wave.mp3 left in the program's folder or the per-user folder.
+void removePlayingFile()
+{
+    for (const QString& path : {programFolderFile(), userFolderFile()}) {
+        if (!path.isEmpty() && QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
 // Writes the clip at path; false (with the reason) when the file cannot be made or filled.
 bool writeClipFile(const QString& path, const QByteArray& clip, QString& error)
 {
@@ -87,14 +96,6 @@ store::ClipRead readReferencedClip(const QString& reference)
     const QString archive = platform::resolvePath(InstallHome::current().programFolder(),
                                                   QLatin1Char('\\') + store::clipArchiveName(clip.archive));
     return store::readClip(archive, clip.number);
-}
-
-void removePlayingFile()
-{
-    for (const QString& path : {programFolderFile(), userFolderFile()}) {
-        if (!path.isEmpty() && QFile::exists(path))
-            QFile::remove(path);
-    }
 }
 
 ClipPlaying playClip(const QByteArray& clip)

@@ -39,9 +39,6 @@ struct ClipPlaying {
 // from an earlier playing is deleted first.
 ClipPlaying playClip(const QByteArray& clip);
 
-// Deletes a Wave.mp3 left in the program's folder or the per-user folder.
-void removePlayingFile();
-
 // Plays the clip the reference names. A missing archive gives the "Files Missing" message in the
 // interface language; an archive that cannot be read gives a plain message with its description and
 // error number; a number outside the archive's table, or a clip outside the file, gives "Pronunciation
