@@ -1,14 +1,18 @@
-// Making and playing back pronunciation clips: the voice, the encoder, a whole clip, and reading a clip
-// out of a full-size archive (what a Ctrl+click does before the player starts).
+// Making and playing back pronunciation clips: the voice, the encoder, a whole clip, reading a clip out
+// of a full-size archive, and how long a Ctrl+click waits beyond the clip itself.
 
 #include "clips/OggOpus.h"
 #include "clips/Speaking.h"
 #include "clips/Voice.h"
+#include "platform/MediaPlayer.h"
 #include "store/ClipArchive.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 using namespace orvo;
 
@@ -79,6 +83,37 @@ void BM_ReadClip(benchmark::State& state)
 }
 BENCHMARK(BM_ReadClip)->Unit(benchmark::kMicrosecond);
 
+// The whole playing of a clip less the clip's own length: starting the player, reaching the end, letting
+// go. With no sound device GStreamer plays to a null sink in real time.
+void BM_PlayingBeyondTheClip(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Wave.mp3"));
+    const std::vector<qint16> speech = clips::trimSilence(voice().speak("bank").samples, 16000);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(clips::encodeOggOpus(speech, 16000));
+    file.close();
+    const double clipSeconds = double(speech.size()) / 16000.0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (platform::PlayMediaFile(path) != platform::PlayOutcome::Ended)
+            state.SkipWithError("the clip did not play to its end");
+        state.SetIterationTime(std::max(0.0, double(timer.nsecsElapsed()) / 1e9 - clipSeconds));
+    }
+    state.counters["clip_ms"] = clipSeconds * 1000.0;
+}
+BENCHMARK(BM_PlayingBeyondTheClip)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    platform::chooseMediaBackend();
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
