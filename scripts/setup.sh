@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-taml-tamu fonts-liberation2 fonts-dejavu-core python3-fonttools
   wordnet-base hunspell-en-us
   desktop-file-utils appstream
+  flite1-dev libopus-dev libogg-dev
 )
 
 missing=()

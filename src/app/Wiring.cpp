@@ -2,6 +2,7 @@
 
 #include "app/MainWindowLifecycle.h"
 #include "display/EntryOpening.h"
+#include "display/Pronunciation.h"
 #include "display/WordPickUp.h"
 #include "frame/FrameCommands.h"
 #include "frame/MainWindow.h"
@@ -22,6 +23,7 @@ void wireMainWindow(frame::MainWindow& window)
     lookup::connectExtendedSearch(window);
     display::connectEntryDisplay(window);
     display::connectWordPickUp(window);
+    display::connectPronunciation(window);
     tamilbox::connectTamilInput(window);
     language::connectSearchLanguage(window);
 }

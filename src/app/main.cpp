@@ -1,11 +1,13 @@
 #include "app/DumpCommand.h"
 #include "app/LookupCommand.h"
 #include "app/MainWindowLifecycle.h"
+#include "app/SayCommand.h"
 #include "app/Tamil99Command.h"
 #include "frame/HelpWindow.h"
 #include "frame/MainWindow.h"
 #include "frame/ProgramState.h"
 #include "platform/InstallHome.h"
+#include "platform/MediaPlayer.h"
 #include "resources/Resources.h"
 
 #include <QApplication>
@@ -59,7 +61,8 @@ int main(int argc, char** argv)
         QStringLiteral("command"),
         QStringLiteral("Optional: \"lookup [--json] [--all] [--extended | --tamil] [--] [WORD... | -]\" looks words "
                        "up and prints them; \"dump [--json]\" writes the whole dictionary; \"tamil99 [--codes] KEYS\" "
-                       "types KEYS on the Tamil99 layout; \"help PATH\" shows a help document."));
+                       "types KEYS on the Tamil99 layout; \"say [--output FILE] WORD...\" plays a word's "
+                       "pronunciation or writes its clip; \"help PATH\" shows a help document."));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     // Parsed before anything is started, so that a wrong option is a usage error (2) whether or not there
@@ -71,7 +74,8 @@ int main(int argc, char** argv)
     const QStringList arguments = parser.positionalArguments();
     const QString command = arguments.value(0);
     const bool printsOnly = parser.isSet(helpOption) || parser.isSet(versionOption) || command == QLatin1String("dump");
-    const bool commandLine = printsOnly || command == QLatin1String("lookup") || command == QLatin1String("tamil99");
+    const bool commandLine = printsOnly || command == QLatin1String("lookup") || command == QLatin1String("tamil99")
+                             || command == QLatin1String("say");
     if (!command.isEmpty() && !commandLine && command != QLatin1String("help")) {
         std::fprintf(stderr, "orvo-dictionary: unknown command \"%s\" (see --help)\n", qPrintable(command));
         return 2;
@@ -79,9 +83,10 @@ int main(int argc, char** argv)
     if (commandLine)
         qtHandler = qInstallMessageHandler(ownMessagesOnly);
 
-    // The look-up and the keyboard drive the real window and box without showing them.
-    if (command == QLatin1String("lookup") || command == QLatin1String("tamil99"))
+    // The command-line modes drive the real window and box without showing them.
+    if (command == QLatin1String("lookup") || command == QLatin1String("tamil99") || command == QLatin1String("say"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvo::platform::chooseMediaBackend();
 
     std::unique_ptr<QCoreApplication> app;
     if (printsOnly) {
@@ -109,6 +114,8 @@ int main(int argc, char** argv)
         return orvo::app::runLookupCommand(arguments.mid(1));
     if (command == QLatin1String("tamil99"))
         return orvo::app::runTamil99Command(arguments.mid(1));
+    if (command == QLatin1String("say"))
+        return orvo::app::runSayCommand(arguments.mid(1));
     if (command == QLatin1String("help")) {
         if (arguments.size() != 2) {
             std::fprintf(stderr, "usage: orvo-dictionary help PATH\n");

@@ -48,7 +48,12 @@ constexpr Row kTexts[] = {
     {Text::ButtonNoOfThree, "", "\xAB\xF5\x87\xEC\xA3\x8B"},
     {Text::ButtonCancel, "", "\xF3\x88\xB6"},
     {Text::DictionaryTitle, "Orvo Dictionary", ""},
-    {Text::FilesMissing, "Files Missing. Reinstall the Software", ""},
+    {Text::PronunciationNotAvailable, "Pronunciation help not available",
+     "\xE0\x84\xEA\x4B\x8A\xF0\xEE\x9F\xB0\r\n\x20\xDE\x89\xEE\x20\xF5\xA3\x98\x88\xAC\xEE\x20\xDE\x99\xAC\xF4\x2E"},
+    {Text::PronunciationTooltip, "21. Pronunciation help not available", ""},
+    {Text::FilesMissing, "Files Missing. Reinstall the Software",
+     "\xAB\xE8\xA3\x8A\x48\xAC\xF9\x82\x20\xE8\xA3\xED\x4D\x99\xAC\xF4\x2E\x20\xF1\xC1\xF0\x46\xBE\x20\xAA\xEA"
+     "\x8C\xF2\xBE\x8B\x2E"},
     {Text::FilesCorrupted, "Files Corrupted, Reinstall the software", ""},
 };
 

@@ -30,7 +30,9 @@ enum class Text {
     ButtonNoOfThree, // button 1 of the three-button box (Tamil in either interface)
     ButtonCancel,    // button 2 of the three-button box (Tamil in either interface)
     DictionaryTitle, // the tooltip of the one-button messages
-    FilesMissing,    // a companion file is missing: the program ends
+    PronunciationNotAvailable, // a Ctrl+clicked word without a recorded pronunciation
+    PronunciationTooltip,      // that message's tooltip in the English interface
+    FilesMissing,    // a companion file is missing: the program ends (a missing clip archive: it goes on)
     FilesCorrupted,  // the dictionary cannot be opened at start-up: the program ends
 };
 

@@ -12,6 +12,7 @@ enum RuntimeErrorNumber : int {
     kPermissionDenied = 70,
     kInvalidPicture = 481,
     kDiskFull = 61,
+    kDeviceIOError = 57,
 };
 
 // A failure with the number and description the handlers decide on (file errors, picture errors).

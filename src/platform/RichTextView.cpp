@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -277,6 +278,18 @@ void RichTextView::setSelStart(int position)
 {
     cursor_.setPosition(std::clamp(position, 0, length()));
     scheduleFinish();
+}
+
+void RichTextView::setSelStartKeepingView(int position)
+{
+    finishBatch(); // anything still pending is shown the usual way first
+    const int across = horizontalScrollBar()->value();
+    const int down = verticalScrollBar()->value();
+    cursor_.setPosition(std::clamp(position, 0, length()));
+    Guard guard(syncing_);
+    setTextCursor(cursor_);
+    horizontalScrollBar()->setValue(across);
+    verticalScrollBar()->setValue(down);
 }
 
 int RichTextView::selLength() const

@@ -38,6 +38,8 @@ public:
 
     int selStart() const;
     void setSelStart(int position);      // clamped to 0..length; clears the selection
+    // The same, but the view stays scrolled where it is instead of following the caret.
+    void setSelStartKeepingView(int position);
     int selLength() const;
     void setSelLength(int length);       // from selStart, clamped to the end; negative counts as 0
     QString selText() const;

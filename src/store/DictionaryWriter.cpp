@@ -1,6 +1,7 @@
 #include "store/DictionaryWriter.h"
 
 #include "store/ContentIndex.h"
+#include "store/Database.h"
 #include "store/SqliteGlue.h"
 #include "store/StoreError.h"
 
@@ -170,6 +171,47 @@ void DictionaryWriter::finish()
                                         "moved into place.")
                              .arg(impl_->path));
     }
+}
+
+void replaceSoundRows(const QString& path, const QString& password, const QList<SoundRow>& rows)
+{
+    // The engine's own open checks that this is a dictionary and that the password opens it.
+    Database::open(path, true, false, QStringLiteral(";pwd=") + password);
+
+    sqlite3* db = nullptr;
+    const auto fail = [&](int rc, const QString& doing) {
+        const QString message = sqliteMessage(db, rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+        throw StoreError(StoreError::EngineFailure,
+                         QStringLiteral("Cannot write the sound rows of '%1' (%2): %3").arg(path, doing, message));
+    };
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QStringLiteral("opening"));
+    registerFunctions(db); // the table's index sorts with the program's collation
+    rc = sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM sound;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QStringLiteral("emptying the table"));
+    sqlite3_stmt* insert = nullptr;
+    rc = sqlite3_prepare_v2(db, kStatements[InsertSound], -1, &insert, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QStringLiteral("preparing"));
+    for (const SoundRow& row : rows) {
+        bindValue(insert, 1, row.word);
+        bindValue(insert, 2, row.clip);
+        rc = sqlite3_step(insert);
+        sqlite3_reset(insert);
+        if (rc != SQLITE_DONE) {
+            sqlite3_finalize(insert);
+            fail(rc, QStringLiteral("sound '%1'").arg(row.word));
+        }
+    }
+    sqlite3_finalize(insert);
+    rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, QStringLiteral("committing"));
+    sqlite3_close_v2(db);
 }
 
 } // namespace orvo::store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -27,5 +28,16 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// One row of the sound table: a lookup key and its clip reference.
+struct SoundRow {
+    QString word;
+    QString clip;
+};
+
+// Replaces every row of the sound table of a finished dictionary, in one transaction, and leaves the
+// rest of the file as it is: the pronunciation clips are made after the dictionary, from its words.
+// The password must open the file. Failures throw StoreError and leave the old rows in place.
+void replaceSoundRows(const QString& path, const QString& password, const QList<SoundRow>& rows);
 
 } // namespace orvo::store

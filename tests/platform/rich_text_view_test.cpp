@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -286,6 +287,26 @@ TEST_F(RichTextViewTest, MouseAndKeyEventsCarryButtonAndShiftState)
     view.setFocus();
     QApplication::processEvents();
     EXPECT_GE(focus.count(), 1);
+}
+
+TEST_F(RichTextViewTest, TheCaretCanGoHomeWithoutScrollingTheView)
+{
+    for (int line = 0; line < 80; ++line)
+        write(QStringLiteral("line %1\n").arg(line), kArial);
+    view.setSelStart(int(view.text().indexOf(u"line 70")));
+    QApplication::processEvents();
+    const int scrolled = view.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0) << "the caret far down scrolled the view";
+
+    view.setSelStartKeepingView(0);
+    QApplication::processEvents();
+    EXPECT_EQ(view.selStart(), 0);
+    EXPECT_EQ(view.textCursor().position(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
+
+    view.setSelStart(0);
+    QApplication::processEvents();
+    EXPECT_LT(view.verticalScrollBar()->value(), scrolled / 2) << "the plain caret move still follows the caret";
 }
 
 TEST_F(RichTextViewTest, TheOwnPointerIsAPicture)

@@ -84,3 +84,40 @@ TEST(DictionaryWriter, FailedOrAbandonedBuildLeavesNoFile)
     // An unwritable place fails at once with a message naming the file.
     EXPECT_THROW(DictionaryWriter(dir.filePath("no/such/folder/x.dll"), QStringLiteral("p")), StoreError);
 }
+
+TEST(DictionaryWriter, SoundRowsOfAFinishedDictionaryAreReplacedWhole)
+{
+    TempDir dir;
+    const QString path = dir.filePath("Win2sys.dll");
+    {
+        DictionaryWriter writer(path, QStringLiteral("zulop"));
+        writer.addWord(QStringLiteral("bank1"), QStringLiteral("<HEB>bank"), 1);
+        writer.addSound(QStringLiteral("old"), QStringLiteral("o1"));
+        writer.finish();
+    }
+    const auto soundRows = [&path] {
+        const Database db = Database::open(path, false, true, QStringLiteral(";pwd=zulop"));
+        QStringList rows;
+        for (Recordset rs = db.openRecordset("select word, clip from sound"); !rs.eof(); rs.moveNext())
+            rows << rs.field(0).toString() + '=' + rs.field(1).toString();
+        return rows;
+    };
+
+    replaceSoundRows(path, QStringLiteral("zulop"), {{"bank", "b1"}, {"icecream", "i2"}});
+    EXPECT_EQ(soundRows(), (QStringList{"bank=b1", "icecream=i2"}));
+    {
+        const Database db = Database::open(path, false, true, QStringLiteral(";pwd=zulop"));
+        Recordset row = db.openRecordset("Select * from sound where word = ?", {QStringLiteral("BANK")});
+        EXPECT_EQ(row.field(1).toString(), u"b1") << "the key is found without regard to case";
+        Recordset word = db.openRecordset("select word from Words");
+        EXPECT_EQ(word.field(0).toString(), u"bank1") << "the rest of the file stays";
+    }
+
+    // A wrong password or a file that is no dictionary changes nothing.
+    EXPECT_THROW(replaceSoundRows(path, QStringLiteral("wrong"), {{"x", "x1"}}), StoreError);
+    EXPECT_EQ(soundRows(), (QStringList{"bank=b1", "icecream=i2"}));
+    EXPECT_THROW(replaceSoundRows(dir.write("other.dll", "not a database"), QStringLiteral("zulop"), {}), StoreError);
+
+    replaceSoundRows(path, QStringLiteral("zulop"), {});
+    EXPECT_TRUE(soundRows().isEmpty());
+}

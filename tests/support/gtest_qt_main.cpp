@@ -1,3 +1,4 @@
+#include "platform/MediaPlayer.h"
 #include "resources/Resources.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvo::platform::chooseMediaBackend();
     QApplication app(argc, argv);
     orvo::resources::init();
     ::testing::InitGoogleTest(&argc, argv);
