@@ -12,9 +12,9 @@ using namespace orvo::clips;
 
 namespace {
 
-ClipSpec spec(const QString& text, QStringList keys)
+ClipRequest clipFor(const QString& text, QStringList keys)
 {
-    return ClipSpec{text, std::move(keys)};
+    return ClipRequest{text, std::move(keys)};
 }
 
 // Builds the library in a folder with the real voice and remembers which texts had to be spoken.
@@ -22,7 +22,7 @@ struct Builds {
     orvo::testing::TempDir dir;
     QStringList spoken;
 
-    LibraryReport build(const QList<ClipSpec>& clips, const QString& voice = QStringLiteral("voice 1"))
+    LibraryReport build(const QList<ClipRequest>& clips, const QString& voice = QStringLiteral("voice 1"))
     {
         LibraryReport report = writeArchives(dir.path(), voice, clips, [this](const QStringList& texts) {
             spoken += texts;
@@ -34,7 +34,7 @@ struct Builds {
         writeManifest(dir.path(), report.manifest);
         return report;
     }
-    QStringList speakingOf(const QList<ClipSpec>& clips, const QString& voice = QStringLiteral("voice 1"))
+    QStringList speakingOf(const QList<ClipRequest>& clips, const QString& voice = QStringLiteral("voice 1"))
     {
         spoken.clear();
         build(clips, voice);
@@ -54,8 +54,8 @@ struct Builds {
     }
 };
 
-const QList<ClipSpec> kFirst = {spec("apple", {"apple"}), spec("avocado", {"avocado"}),
-                                spec("ice cream", {"icecream"}), spec("doctor", {"doctor", "dr", "dr."})};
+const QList<ClipRequest> kFirst = {clipFor("apple", {"apple"}), clipFor("avocado", {"avocado"}),
+                                clipFor("ice cream", {"icecream"}), clipFor("doctor", {"doctor", "dr", "dr."})};
 
 } // namespace
 
@@ -89,7 +89,7 @@ TEST(ClipLibrary, LaterBuildsSpeakOnlyWhatTheArchivesDoNotHold)
     EXPECT_EQ(QFileInfo(b.archive('a')).lastModified(), written) << "an unchanged archive is left alone";
 
     // A new word is spoken; a letter no word needs any more loses its archive.
-    const QList<ClipSpec> next = {spec("apple", {"apple"}), spec("avocado", {"avocado"}), spec("zebra", {"zebra"})};
+    const QList<ClipRequest> next = {clipFor("apple", {"apple"}), clipFor("avocado", {"avocado"}), clipFor("zebra", {"zebra"})};
     EXPECT_EQ(b.speakingOf(next), QStringList{"zebra"});
     EXPECT_FALSE(QFileInfo::exists(b.archive('i')));
     EXPECT_FALSE(QFileInfo::exists(b.archive('d')));
@@ -115,7 +115,7 @@ TEST(ClipLibrary, DamageAndSilenceAreNeverTakenForClips)
     EXPECT_EQ(b.speakingOf(kFirst).size(), 4);
 
     // A text the voice gives nothing for has no clip and no row.
-    const LibraryReport quiet = b.build({spec("apple", {"apple"}), spec("(silence)", {"hush"})});
+    const LibraryReport quiet = b.build({clipFor("apple", {"apple"}), clipFor("(silence)", {"hush"})});
     EXPECT_EQ(quiet.silent, 1);
     EXPECT_EQ(quiet.clips, 1);
     EXPECT_EQ(quiet.rows.size(), 1);

@@ -7,10 +7,10 @@ using namespace orvo::clips;
 namespace {
 
 // "text: key key" for each clip, in the chooser's order.
-QStringList described(const QList<ClipSpec>& clips)
+QStringList described(const QList<ClipRequest>& clips)
 {
     QStringList out;
-    for (const ClipSpec& c : clips)
+    for (const ClipRequest& c : clips)
         out << c.text + ": " + c.keys.join(' ');
     return out;
 }

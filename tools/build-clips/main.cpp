@@ -158,7 +158,7 @@ int main(int argc, char** argv)
                 orvo::store::Database::open(dictionary, false, true, orvo::platform::databaseConnectString());
             words = readDictionaryWords(db);
         }
-        const QList<ClipSpec> clips =
+        const QList<ClipRequest> clips =
             chooseClips(words, frequentWords(frequency, top), everydayHeadwords(everyday), set);
         const QString program = QCoreApplication::applicationFilePath();
         const LibraryReport report = writeArchives(out, Voice::fingerprint(), clips, [&](const QStringList& texts) {

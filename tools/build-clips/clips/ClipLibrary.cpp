@@ -78,7 +78,7 @@ QList<QChar> ClipLibrary::archives() const
     return out;
 }
 
-LibraryReport writeArchives(const QString& folder, const QString& fingerprint, const QList<ClipSpec>& clips,
+LibraryReport writeArchives(const QString& folder, const QString& fingerprint, const QList<ClipRequest>& clips,
                             const Speaker& speak)
 {
     if (!QDir().mkpath(folder))
@@ -116,7 +116,7 @@ LibraryReport writeArchives(const QString& folder, const QString& fingerprint, c
             ++report.silent;
             continue;
         }
-        const ClipSpec& clip = clips[i];
+        const ClipRequest& clip = clips[i];
         QList<QByteArray>& archive = archives[clip.archive()];
         archive << bytes[i];
         const QString reference = QString(clip.archive()) + QString::number(archive.size());

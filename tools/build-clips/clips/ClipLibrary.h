@@ -56,7 +56,7 @@ struct LibraryReport {
 // renamed over it; one whose content is unchanged is left untouched. The old manifest is deleted
 // before any archive changes, so a build that stops half-way never leaves a list that misnames clips.
 // Throws std::runtime_error when a file cannot be written.
-LibraryReport writeArchives(const QString& folder, const QString& fingerprint, const QList<ClipSpec>& clips,
+LibraryReport writeArchives(const QString& folder, const QString& fingerprint, const QList<ClipRequest>& clips,
                             const Speaker& speak);
 
 // Writes the manifest: the last step of a build, so that it is newer than everything the build wrote.

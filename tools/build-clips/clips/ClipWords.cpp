@@ -94,7 +94,7 @@ DictionaryWords readDictionaryWords(const store::Database& db)
     return words;
 }
 
-QList<ClipSpec> chooseClips(const DictionaryWords& words, const QStringList& frequent, const QStringList& everyday,
+QList<ClipRequest> chooseClips(const DictionaryWords& words, const QStringList& frequent, const QStringList& everyday,
                             ClipSet set)
 {
     KeyClaims claims;
@@ -118,23 +118,23 @@ QList<ClipSpec> chooseClips(const DictionaryWords& words, const QStringList& fre
             claims.claimFree(key.chopped(1), claims.formOf(key));
     }
 
-    QMap<QString, ClipSpec> byText;
+    QMap<QString, ClipRequest> byText;
     for (const QString& key : claims.keys()) {
         if (key.front() < u'a' || key.front() > u'z')
             continue; // archives are named by a letter
         const std::optional<QString> text = spokenText(claims.formOf(key));
         if (!text)
             continue;
-        ClipSpec& spec = byText[*text];
+        ClipRequest& spec = byText[*text];
         spec.text = *text;
         spec.keys << key;
     }
-    QList<ClipSpec> clips;
-    for (ClipSpec& spec : byText) {
+    QList<ClipRequest> clips;
+    for (ClipRequest& spec : byText) {
         spec.keys.sort();
         clips << spec;
     }
-    std::sort(clips.begin(), clips.end(), [](const ClipSpec& a, const ClipSpec& b) {
+    std::sort(clips.begin(), clips.end(), [](const ClipRequest& a, const ClipRequest& b) {
         return a.archive() != b.archive() ? a.archive() < b.archive() : a.text < b.text;
     });
     return clips;

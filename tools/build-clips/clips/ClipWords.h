@@ -22,7 +22,7 @@ struct DictionaryWords {
 DictionaryWords readDictionaryWords(const store::Database& db);
 
 // One clip: what the voice says, and the lookup keys (lower case) the sound table plays it for.
-struct ClipSpec {
+struct ClipRequest {
     QString text;
     QStringList keys;
     QChar archive() const { return keys.front().front(); }
@@ -37,7 +37,7 @@ enum class ClipSet {
 // spelt exactly as the key (ill before I'll, were before we're). A form ending in a full stop is also
 // played for its key without the stop, the word a click picks. Forms the voice cannot say (see
 // spokenText) get none. Sorted by archive and text.
-QList<ClipSpec> chooseClips(const DictionaryWords& words, const QStringList& frequent, const QStringList& everyday,
+QList<ClipRequest> chooseClips(const DictionaryWords& words, const QStringList& frequent, const QStringList& everyday,
                             ClipSet set);
 
 } // namespace orvo::clips
