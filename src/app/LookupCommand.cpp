@@ -4,10 +4,13 @@
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramState.h"
+#include "frame/ResultItems.h"
 #include "frame/WindowState.h"
 #include "language/SearchLanguage.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/WordSearch.h"
+#include "lookup/WordText.h"
+#include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PlainMessageBox.h"
 #include "platform/RichTextView.h"
@@ -119,7 +122,7 @@ Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& m
     Answer answer;
     for (int i = 0; i < c.lstMainWords->count(); ++i)
         answer.items << c.lstMainWords->item(i)->text();
-    answer.keys = window.state().ResultKeys;
+    answer.keys = frame::resultKeyTexts(window);
     answer.count = c.lblCount->text();
     answer.messages = messages;
     if (answer.found())

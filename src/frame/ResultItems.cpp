@@ -6,11 +6,11 @@
 
 namespace orvo::frame {
 
-void appendResult(MainWindow& window, const QString& text, const QString& key)
+void appendResult(MainWindow& window, const QString& text, const ResultKey& key)
 {
     QListWidget* list = window.controls().lstMainWords;
     list->addItem(text);
-    QStringList& keys = window.state().ResultKeys;
+    QList<ResultKey>& keys = window.state().ResultKeys;
     keys.resize(list->count());
     keys.last() = key;
 }
@@ -19,6 +19,14 @@ void clearResultList(MainWindow& window)
 {
     window.controls().lstMainWords->clear();
     window.state().ResultKeys.clear();
+}
+
+QStringList resultKeyTexts(const MainWindow& window)
+{
+    QStringList texts;
+    for (const ResultKey& key : window.state().ResultKeys)
+        texts << key.text();
+    return texts;
 }
 
 } // namespace orvo::frame

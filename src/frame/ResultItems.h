@@ -1,6 +1,9 @@
 #pragma once
 
+#include "frame/WindowState.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace orvo::frame {
 
@@ -9,9 +12,12 @@ class MainWindow;
 // The result list and its keys (WindowState::ResultKeys) are kept parallel: the key of item i is at i.
 
 // Appends an item to the result list and writes its key at the same index.
-void appendResult(MainWindow& window, const QString& text, const QString& key);
+void appendResult(MainWindow& window, const QString& text, const ResultKey& key);
 
 // Empties the result list and its keys.
 void clearResultList(MainWindow& window);
+
+// The result keys as texts (list text, "%", source; empty for an item without a key), in list order.
+QStringList resultKeyTexts(const MainWindow& window);
 
 } // namespace orvo::frame
