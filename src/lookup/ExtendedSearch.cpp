@@ -309,6 +309,8 @@ void runCommand(frame::MainWindow& window)
     WindowState& state = window.state();
     ProgramState& program = programState();
 
+    if (refuseTooLongText(frame::searchBoxOf(window, frame::shownSearchBox(window))->currentText()))
+        return;
     state.ExtendedTried = true;
     program.WordNotFound = false;
     c.Image2->hide();
