@@ -39,6 +39,9 @@ QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& t
     // The box must never turn the typed text into a history entry that differs only in case when it
     // completes it or loses the focus: TAM glyphs sit on Latin letters ('c' is nii, 'C' is ci).
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // Nor take its text for a pick from the history when it loses the focus: a search that moves the
+    // focus (to Cancel, or to the button clicked) would have its box changed under it.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setToolTip(tip);
     box->setFont(platform::makeFont(QStringLiteral("Arial"), pointSize));
     QPalette palette = box->palette();
