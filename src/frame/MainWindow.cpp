@@ -76,7 +76,20 @@ MainWindow::MainWindow(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controls are destroyed by the QWidget part of the window, once it is no MainWindow any more:
+    // none of our handlers may run for them then. Focus moves, the controls' signals and the
+    // subsystems' event filters (the window's other children) are cut off first.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->blockSignals(true);
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        if (!child->isWidgetType())
+            delete child;
+    }
+}
 
 void MainWindow::createControls()
 {
