@@ -97,6 +97,17 @@ struct Answer {
 
 enum class Mode { Word, Extended, Tamil };
 
+// The characters of a Unicode word that have no TAM glyph code: the Tamil box would drop them.
+QString untypableInTamilBox(const QString& word)
+{
+    QString lost;
+    for (QChar ch : tamil::unicodeToTam(word)) {
+        if (platform::ansiByte(ch) < 0)
+            lost += ch;
+    }
+    return lost;
+}
+
 Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& messages)
 {
     MainControls& c = window.controls();
@@ -216,6 +227,15 @@ int runLookupCommand(const QStringList& arguments)
         err << "usage: orvo-dictionary lookup [--json] [--extended | --tamil] WORD...\n";
         return 2;
     }
+    if (mode == Mode::Tamil) {
+        for (const QString& word : words) {
+            if (const QString lost = untypableInTamilBox(word); !lost.isEmpty()) {
+                err << "orvo-dictionary lookup: " << word << " holds characters the Tamil box cannot take: " << lost
+                    << '\n';
+                return 2;
+            }
+        }
+    }
 
     QStringList messages;
     platform::setPlainMessageHandler([&messages](const QString& text) { messages << text; });
@@ -234,18 +254,30 @@ int runLookupCommand(const QStringList& arguments)
     }
 
     bool allFound = true;
+    bool refused = false;
     for (const QString& word : words) {
         const Answer answer = lookUp(window, word, mode, messages);
         allFound = allFound && answer.found();
+        // The window refused the word with its message, which the answer shows.
+        refused = refused || (mode == Mode::Tamil ? tamil::unicodeToTam(word) : word).size() > lookup::kLongestSearchText;
         if (json)
             out << QJsonDocument(toJson(word, answer, mode)).toJson(QJsonDocument::Compact) << '\n';
         else
             printPlain(out, word, answer);
+        // A failure that ended the program (a missing file) closed the dictionary: nothing more is looked up.
+        if (window.isUnloaded()) {
+            out.flush();
+            err << "orvo-dictionary: the dictionary was closed after: " << messages.join(QStringLiteral("; ")) << '\n';
+            break;
+        }
     }
     out.flush();
+    const bool ended = window.isUnloaded();
     window.unload();
     platform::setPlainMessageHandler({});
     setMessageBoxResponder({});
+    if (ended || refused)
+        return 2;
     return allFound ? 0 : 1;
 }
 

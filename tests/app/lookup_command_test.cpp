@@ -80,7 +80,8 @@ TEST_F(LookupCommand, JsonGivesTheListTheCountAndTheStyledEntry)
 
 TEST_F(LookupCommand, ExitStatusTellsFoundNotFoundAndUsage)
 {
-    struct Case { QStringList arguments; int exitCode; const char* inOutput; };
+    struct Case { QStringList arguments; int exitCode; const char* inOutput; const char* inError = ""; };
+    const QString longest(255, u'q');
     const Case cases[] = {
         {{QStringLiteral("lookup"), QStringLiteral("ran")}, 0, "run(2)"},
         {{QStringLiteral("lookup"), QStringLiteral("qzxv")}, 1, "Word Not Found"},
@@ -88,12 +89,37 @@ TEST_F(LookupCommand, ExitStatusTellsFoundNotFoundAndUsage)
         {{QStringLiteral("lookup"), QStringLiteral("--tamil"), QString::fromUtf8("பூனை")}, 0, "cat"},
         {{QStringLiteral("lookup")}, 2, ""},
         {{QStringLiteral("lookup"), QStringLiteral("--bogus"), QStringLiteral("bank")}, 2, ""},
+        // A word longer than a search takes is refused with the window's message, never cut and searched;
+        // the words beside it are still looked up.
+        {{QStringLiteral("lookup"), QStringLiteral("bank") + longest}, 2, "The word is too long to search"},
+        {{QStringLiteral("lookup"), QStringLiteral("--extended"), QStringLiteral("bank") + longest, QStringLiteral("cat")},
+         2, "\n  cat"},
+        {{QStringLiteral("lookup"), longest}, 1, "Word Not Found"},
+        // The Tamil box cannot take it: said, not dropped.
+        {{QStringLiteral("lookup"), QStringLiteral("--tamil"), QString::fromUtf8("பூனை😀")}, 2, "",
+         "cannot take: 😀"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runProgram(home, c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(QLatin1Char(' ')).toStdString() << run.err.toStdString();
-        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QLatin1String(c.inOutput))) << run.out.toStdString();
+        const std::string name = c.arguments.join(QLatin1Char(' ')).left(60).toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << name << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QString::fromUtf8(c.inOutput))) << name << run.out.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(c.inError))) << name << run.err.toStdString();
     }
+}
+
+TEST_F(LookupCommand, AFailureThatEndsTheProgramStopsTheLookUp)
+{
+    // The extended search's Cancel picture is missing: the first search ends the program, and the words
+    // after it are not reported as not found on a closed dictionary.
+    home.remove(QStringLiteral("Pictures/Cancel.bmp"));
+    const ProgramRun run = runProgram(home, {QStringLiteral("lookup"), QStringLiteral("--extended"),
+                                             QStringLiteral("bank"), QStringLiteral("cat")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.contains("Files Missing. Reinstall the Software")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("cat")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("Word Not Found")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("closed")) << run.err.toStdString();
 }
 
 TEST_F(LookupCommand, MissingDictionaryIsAClearErrorNotACrash)
