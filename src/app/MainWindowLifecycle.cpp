@@ -23,6 +23,7 @@
 #include "tamilbox/KeyboardWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -74,6 +75,11 @@ void runLoadSteps(frame::MainWindow& window)
     state.SearchCancelled = false;
 
     const InstallHome& home = InstallHome::current();
+    // Without its home nothing can work, and every file would be reported missing one by one.
+    if (!QFileInfo(home.programFolder()).isDir()) {
+        throw RuntimeError(platform::kPathNotFound,
+                           QStringLiteral("The dictionary's home folder %1 does not exist.").arg(home.programFolder()));
+    }
     const QString fonts = home.windowsDirectory() + QStringLiteral("/Fonts");
     platform::registerFontFile(platform::resolvePath(fonts, QStringLiteral("\\ZD3.ttf")));
     platform::registerFontFile(platform::resolvePath(fonts, QStringLiteral("\\symbol.ttf")));
@@ -191,8 +197,9 @@ void unloadMainWindow(frame::MainWindow& window)
     WindowState& state = window.state();
     const auto saveHistory = [](const QComboBox* box, const char* fileName, bool wasRead) {
         const QString path = programFile(fileName);
-        // A history that was never read is written only where none exists, so nothing is lost.
-        if (wasRead || !QFileInfo::exists(path))
+        // A history that was never read is written only where none exists, so nothing is lost, and
+        // only into a home that exists.
+        if (wasRead || (!QFileInfo::exists(path) && QFileInfo(path).dir().exists()))
             lookup::writeHistoryFile(path, itemsOf(box));
     };
     tamilbox::unloadKeyboardWindow(window);
