@@ -4,7 +4,6 @@
 #include "frame/MainWindow.h"
 #include "frame/MessageBox.h"
 #include "frame/ProgramState.h"
-#include "frame/ResultItems.h"
 #include "frame/WindowState.h"
 #include "language/SearchLanguage.h"
 #include "lookup/ExtendedSearch.h"
@@ -88,7 +87,7 @@ QString storedOf(const QList<Run>& runs)
 
 struct Answer {
     QStringList items;
-    QStringList keys;
+    QList<ResultKey> keys; // sharing the search text, like the window's own
     QString count;
     QStringList messages;
     QList<Run> entry;
@@ -133,7 +132,7 @@ Answer lookUp(MainWindow& window, const QString& word, Mode mode, QStringList& m
     Answer answer;
     for (int i = 0; i < c.lstMainWords->count(); ++i)
         answer.items << c.lstMainWords->item(i)->text();
-    answer.keys = frame::resultKeyTexts(window);
+    answer.keys = window.state().ResultKeys;
     answer.count = c.lblCount->text();
     answer.messages = messages;
     if (answer.found())
@@ -147,7 +146,8 @@ QString readable(const QString& text)
     return programState().tamilInterface() ? tamil::tamToUnicode(text) : text;
 }
 
-QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
+// The answer without its keys (printJson adds them).
+QJsonObject toJson(const QString& word, const Answer& answer)
 {
     QJsonArray runs;
     for (const Run& run : answer.entry) {
@@ -165,19 +165,12 @@ QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
     QJsonObject result{
         {QStringLiteral("word"), word},
         {QStringLiteral("items"), QJsonArray::fromStringList(answer.items)},
-        {QStringLiteral("keys"), QJsonArray::fromStringList(answer.keys)},
         {QStringLiteral("count"), answer.count},
         {QStringLiteral("messages"), QJsonArray::fromStringList(answer.messages)},
         {QStringLiteral("entry"), QJsonObject{{QStringLiteral("text"), storedOf(answer.entry)},
                                               {QStringLiteral("unicode"), unicodeOf(answer.entry)},
                                               {QStringLiteral("runs"), runs}}},
     };
-    if (mode == Mode::Tamil) {
-        QStringList keys;
-        for (const QString& key : answer.keys)
-            keys << tamil::tamToUnicode(key);
-        result.insert(QStringLiteral("keys_unicode"), QJsonArray::fromStringList(keys));
-    }
     if (programState().tamilInterface()) {
         result.insert(QStringLiteral("count_unicode"), readable(answer.count));
         QStringList messages;
@@ -186,6 +179,51 @@ QJsonObject toJson(const QString& word, const Answer& answer, Mode mode)
         result.insert(QStringLiteral("messages_unicode"), QJsonArray::fromStringList(messages));
     }
     return result;
+}
+
+void write(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+// A text as a JSON string in UTF-8.
+QByteArray jsonString(const QString& text)
+{
+    QByteArray quoted = "\"";
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        if (uchar(c) < 0x20)
+            quoted += "\\u00" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The answer as one line of JSON. The keys are spelt out and written one at a time: a list of them
+// spelt out at once would hold the search text once a key.
+void printJson(const QString& word, const Answer& answer, Mode mode)
+{
+    QByteArray object = QJsonDocument(toJson(word, answer)).toJson(QJsonDocument::Compact);
+    object.chop(1); // the closing brace: the keys go in before it
+    write(object);
+    // keys_unicode reads the Tamil search text of each key as Unicode; the list text is English.
+    const auto writeKeys = [&answer](const char* name, bool asUnicode) {
+        write(QByteArray(",\"") + name + "\":[");
+        for (qsizetype i = 0; i < answer.keys.size(); ++i) {
+            ResultKey key = answer.keys[i];
+            if (asUnicode)
+                key.source = tamil::tamToUnicode(key.source);
+            write((i ? "," : "") + jsonString(key.text()));
+        }
+        write("]");
+    };
+    writeKeys("keys", false);
+    if (mode == Mode::Tamil)
+        writeKeys("keys_unicode", true);
+    write("}\n");
+    std::fflush(stdout);
 }
 
 void printPlain(QTextStream& out, const QString& word, const Answer& answer)
@@ -260,9 +298,10 @@ int runLookupCommand(const QStringList& arguments)
         allFound = allFound && answer.found();
         // The window refused the word with its message, which the answer shows.
         refused = refused || (mode == Mode::Tamil ? tamil::unicodeToTam(word) : word).size() > lookup::kLongestSearchText;
-        if (json)
-            out << QJsonDocument(toJson(word, answer, mode)).toJson(QJsonDocument::Compact) << '\n';
-        else
+        if (json) {
+            out.flush();
+            printJson(word, answer, mode);
+        } else
             printPlain(out, word, answer);
         // A failure that ended the program (a missing file) closed the dictionary: nothing more is looked up.
         if (window.isUnloaded()) {

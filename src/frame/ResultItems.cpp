@@ -21,12 +21,4 @@ void clearResultList(MainWindow& window)
     window.state().ResultKeys.clear();
 }
 
-QStringList resultKeyTexts(const MainWindow& window)
-{
-    QStringList texts;
-    for (const ResultKey& key : window.state().ResultKeys)
-        texts << key.text();
-    return texts;
-}
-
 } // namespace orvo::frame

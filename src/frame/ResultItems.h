@@ -3,7 +3,6 @@
 #include "frame/WindowState.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace orvo::frame {
 
@@ -16,8 +15,5 @@ void appendResult(MainWindow& window, const QString& text, const ResultKey& key)
 
 // Empties the result list and its keys.
 void clearResultList(MainWindow& window);
-
-// The result keys as texts (list text, "%", source; empty for an item without a key), in list order.
-QStringList resultKeyTexts(const MainWindow& window);
 
 } // namespace orvo::frame

@@ -1,3 +1,4 @@
+#include "platform/Ansi.h"
 #include "support/TestHome.h"
 
 #include <QFile>
@@ -76,6 +77,32 @@ TEST_F(LookupCommand, JsonGivesTheListTheCountAndTheStyledEntry)
     EXPECT_TRUE(sawTamil);
     EXPECT_TRUE(answer[QStringLiteral("entry")].toObject()[QStringLiteral("unicode")].toString().contains(
         QString::fromUtf8("வங்கி")));
+}
+
+TEST_F(LookupCommand, JsonKeysCarryTheTypedTextWhateverItHolds)
+{
+    struct Case {
+        QStringList arguments;
+        QString firstKey;
+        QString firstUnicodeKey; // only for a Tamil search
+    };
+    const Case cases[] = {
+        // quote and backslash (a set of characters that are neither) are escaped, not cut
+        {{QStringLiteral("--extended"), QStringLiteral("[!\"\\]ank")}, QStringLiteral("bank(1)%[!\"\\]ank"), {}},
+        // the Tamil search text as stored (TAM) and read as Unicode; the English list text stays as it is
+        {{QStringLiteral("--tamil"), QString::fromUtf8("வங்கி")},
+         QStringLiteral("bank(1)%") + orvo::platform::ansiString({0xF5, 0x83, 0x41}), QString::fromUtf8("bank(1)%வங்கி")},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runProgram(home, QStringList{QStringLiteral("lookup"), QStringLiteral("--json")} + c.arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QJsonParseError error;
+        const QJsonObject answer = QJsonDocument::fromJson(run.out, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+        EXPECT_EQ(answer[QStringLiteral("keys")].toArray().size(), answer[QStringLiteral("items")].toArray().size());
+        EXPECT_EQ(answer[QStringLiteral("keys")].toArray().first().toString(), c.firstKey);
+        EXPECT_EQ(answer[QStringLiteral("keys_unicode")].toArray().first().toString(), c.firstUnicodeKey);
+    }
 }
 
 TEST_F(LookupCommand, ExitStatusTellsFoundNotFoundAndUsage)

@@ -135,7 +135,7 @@ TEST(ResultListers, DuplicateDerivedWordsKeepTheLastAndTheirKeys)
                                                   {QStringLiteral("x")}});
     EXPECT_EQ(n, 3);
     EXPECT_EQ(w.listed(), (QStringList{"runs", "ran"}));
-    EXPECT_EQ(frame::resultKeyTexts(w.window), (QStringList{"runs%run2", "ran%run3"}));
+    EXPECT_EQ(orvo::testing::resultKeyTexts(w.window), (QStringList{"runs%run2", "ran%run3"}));
 }
 
 TEST(ResultListers, ListTextsOfStoredWords)

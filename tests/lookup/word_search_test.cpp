@@ -53,7 +53,7 @@ TEST(WordSearch, EnterListsHeadwordsHomonymsAndDerivedWords)
         w.requests.clear();
         w.enter(QString::fromLatin1(c.typed));
         EXPECT_EQ(w.listed(), c.listed) << c.typed;
-        EXPECT_EQ(frame::resultKeyTexts(w.window), c.keys) << c.typed;
+        EXPECT_EQ(orvo::testing::resultKeyTexts(w.window), c.keys) << c.typed;
         EXPECT_EQ(w.c().lblCount->text(), countCaption(int(c.listed.size()))) << c.typed;
         EXPECT_TRUE(w.requests.isEmpty()) << c.typed;
         EXPECT_EQ(w.c().lstMainWords->currentRow(), 0) << c.typed;
