@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -204,6 +205,30 @@ TEST(SearchCommand, EnterAfterTheSearchButtonShowsTheLatestHistoryEntry)
     w.pressEnter(); // searches
     EXPECT_EQ(w.listed(), QStringList{"cat"});
     EXPECT_EQ(w.history(), (QStringList{"cat", "bank"}));
+}
+
+TEST(SearchCommand, HostileTextsChangeNothingInTheDictionary)
+{
+    LookupWindow w;
+    const QString path = w.home.databasePath();
+    const auto fileBytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const char* const hostile[] = {
+        "'; DROP TABLE Words; --", "bank' OR '1'='1", "bank\" OR 1=1 --", "\\'; DELETE FROM Words; --",
+        "x'); UPDATE Options SET Language='T'; --", "%", "_", "[!", "bank]; ATTACH DATABASE '/tmp/x' AS y; --",
+    };
+    for (const char* text : hostile) {
+        w.enter(QString::fromLatin1(text));
+        w.c().cmdExtended->click();
+    }
+    w.enter(QStringLiteral("bank"));
+    EXPECT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"}));
+    EXPECT_EQ(programState().InterfaceLanguage, kEnglish);
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST(SearchBox, TypingClearsTheResultAndArrowsDoNotSearch)
