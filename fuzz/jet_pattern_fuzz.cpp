@@ -1,7 +1,8 @@
 // The `like` pattern matcher on any pattern and text. Input: one flag byte (bit 0: read the rest as
 // UTF-8, else one character a byte as the store holds text), then the pattern, a newline, the text.
 // Besides crashes and hangs it checks what must hold for every pattern:
-// - a case-sensitive match is also a case-insensitive one;
+// - a case-sensitive match is also a case-insensitive one, unless the pattern has a negated set (which
+//   then leaves out both cases of a letter);
 // - a pattern without brackets answers as a plain table-driven matcher does;
 // - the text with its wildcard characters bracketed matches itself, and so does a slice of it between
 //   two stars.
@@ -91,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const JetPattern compiled(pattern);
     const bool exact = compiled.matches(text, Qt::CaseSensitive);
     const bool folded = compiled.matches(text, Qt::CaseInsensitive);
-    check(!exact || folded);
+    if (!pattern.contains(QLatin1String("[!")))
+        check(!exact || folded);
     if (!compiled.isValid())
         check(!folded);
 
