@@ -10,6 +10,8 @@
 #include "language/SearchLanguage.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/WordSearch.h"
+#include "lookup/WordText.h"
+#include "platform/Ansi.h"
 #include "platform/Fonts.h"
 #include "platform/PlainMessageBox.h"
 #include "platform/RichTextView.h"
@@ -99,7 +101,7 @@ struct Entry {
 
 struct Answer {
     QStringList items;
-    QStringList keys;
+    QList<ResultKey> keys; // sharing the search text, like the window's own
     QString count;
     QStringList messages;
     QList<Entry> entries; // the first item's, or with --all every item's
@@ -121,6 +123,17 @@ Entry shownEntry(MainWindow& window, const QString& item)
 }
 
 enum class Mode { Word, Extended, Tamil };
+
+// The characters of a Unicode word that have no TAM glyph code: the Tamil box would drop them.
+QString untypableInTamilBox(const QString& word)
+{
+    QString lost;
+    for (QChar ch : tamil::unicodeToTam(word)) {
+        if (platform::ansiByte(ch) < 0)
+            lost += ch;
+    }
+    return lost;
+}
 
 Answer lookUp(MainWindow& window, const QString& word, Mode mode, bool all, QStringList& messages)
 {
@@ -188,12 +201,12 @@ QJsonObject entryJson(const Entry& entry)
     return object;
 }
 
-QJsonObject toJson(const QString& word, const Answer& answer, Mode mode, bool all)
+// The answer without its keys (printJson adds them).
+QJsonObject toJson(const QString& word, const Answer& answer, bool all)
 {
     QJsonObject result{
         {QStringLiteral("word"), word},
         {QStringLiteral("items"), QJsonArray::fromStringList(answer.items)},
-        {QStringLiteral("keys"), QJsonArray::fromStringList(answer.keys)},
         {QStringLiteral("count"), answer.count},
         {QStringLiteral("messages"), QJsonArray::fromStringList(answer.messages)},
         {QStringLiteral("entry"), answer.entries.isEmpty() ? QJsonObject() : entryJson(answer.entries.first())},
@@ -204,12 +217,6 @@ QJsonObject toJson(const QString& word, const Answer& answer, Mode mode, bool al
             entries.append(entryJson(entry));
         result.insert(QStringLiteral("entries"), entries);
     }
-    if (mode == Mode::Tamil) {
-        QStringList keys;
-        for (const QString& key : answer.keys)
-            keys << tamil::tamToUnicode(key);
-        result.insert(QStringLiteral("keys_unicode"), QJsonArray::fromStringList(keys));
-    }
     if (programState().tamilInterface()) {
         result.insert(QStringLiteral("count_unicode"), readable(answer.count));
         QStringList messages;
@@ -218,6 +225,51 @@ QJsonObject toJson(const QString& word, const Answer& answer, Mode mode, bool al
         result.insert(QStringLiteral("messages_unicode"), QJsonArray::fromStringList(messages));
     }
     return result;
+}
+
+void write(const QByteArray& bytes)
+{
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
+// A text as a JSON string in UTF-8.
+QByteArray jsonString(const QString& text)
+{
+    QByteArray quoted = "\"";
+    for (const char c : text.toUtf8()) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        if (uchar(c) < 0x20)
+            quoted += "\\u00" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+        else
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The answer as one line of JSON. The keys are spelt out and written one at a time: a list of them
+// spelt out at once would hold the search text once a key.
+void printJson(const QString& word, const Answer& answer, Mode mode, bool all)
+{
+    QByteArray object = QJsonDocument(toJson(word, answer, all)).toJson(QJsonDocument::Compact);
+    object.chop(1); // the closing brace: the keys go in before it
+    write(object);
+    // keys_unicode reads the Tamil search text of each key as Unicode; the list text is English.
+    const auto writeKeys = [&answer](const char* name, bool asUnicode) {
+        write(QByteArray(",\"") + name + "\":[");
+        for (qsizetype i = 0; i < answer.keys.size(); ++i) {
+            ResultKey key = answer.keys[i];
+            if (asUnicode)
+                key.source = tamil::tamToUnicode(key.source);
+            write((i ? "," : "") + jsonString(key.text()));
+        }
+        write("]");
+    };
+    writeKeys("keys", false);
+    if (mode == Mode::Tamil)
+        writeKeys("keys_unicode", true);
+    write("}\n");
+    std::fflush(stdout);
 }
 
 void printPlain(QTextStream& out, const QString& word, const Answer& answer)
@@ -250,9 +302,9 @@ struct Request {
     QList<bool> fromInput;
 };
 
-// Reads standard input a line at a time and hands each word (a line, trimmed, not empty) on.
-// Returns false when a line was too long (it is reported and skipped).
-bool forEachInputWord(QTextStream& err, const std::function<void(const QString&)>& lookUpWord)
+// Reads standard input a line at a time and hands each word (a line, trimmed, not empty) on, until
+// lookUpWord says to stop. Returns false when a line was too long (it is reported and skipped).
+bool forEachInputWord(QTextStream& err, const std::function<bool(const QString&)>& lookUpWord)
 {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
@@ -273,8 +325,8 @@ bool forEachInputWord(QTextStream& err, const std::function<void(const QString&)
             continue;
         }
         const QString word = QString::fromUtf8(line).trimmed();
-        if (!word.isEmpty())
-            lookUpWord(word);
+        if (!word.isEmpty() && !lookUpWord(word))
+            break;
     }
     return allRead;
 }
@@ -318,7 +370,6 @@ int runLookupCommand(const QStringList& arguments)
         request.words << QStringLiteral("-");
         request.fromInput << true;
     }
-
     QStringList messages;
     platform::setPlainMessageHandler([&messages](const QString& text) { messages << text; });
     setMessageBoxResponder([&messages](const MessageRequest& request) {
@@ -341,24 +392,48 @@ int runLookupCommand(const QStringList& arguments)
     }
 
     bool allFound = true;
+    bool refused = false;
+    // Returns false once the dictionary is closed: a failure that ended the program (a missing file) was
+    // met, and nothing more can be looked up.
     const auto lookUpWord = [&](const QString& word) {
+        if (request.mode == Mode::Tamil) {
+            if (const QString lost = untypableInTamilBox(word); !lost.isEmpty()) {
+                err << "orvo-dictionary lookup: " << word << " holds characters the Tamil box cannot take: " << lost
+                    << '\n';
+                err.flush();
+                refused = true;
+                return true;
+            }
+        }
         const Answer answer = lookUp(window, word, request.mode, request.all, messages);
         allFound = allFound && answer.found();
-        if (request.json)
-            out << QJsonDocument(toJson(word, answer, request.mode, request.all)).toJson(QJsonDocument::Compact) << '\n';
-        else
+        // The window refused the word with its message, which the answer shows.
+        refused = refused
+            || (request.mode == Mode::Tamil ? tamil::unicodeToTam(word) : word).size() > lookup::kLongestSearchText;
+        if (request.json) {
+            printJson(word, answer, request.mode, request.all);
+        } else {
             printPlain(out, word, answer);
-        // Each answer goes out as soon as it is made, so a pipeline sees it at once.
-        out.flush();
+            // Each answer goes out as soon as it is made, so a pipeline sees it at once.
+            out.flush();
+        }
+        if (window.isUnloaded()) {
+            err << "orvo-dictionary: the dictionary was closed after: " << messages.join(QStringLiteral("; ")) << '\n';
+            return false;
+        }
+        return true;
     };
-    for (qsizetype i = 0; i < request.words.size(); ++i) {
+    for (qsizetype i = 0; i < request.words.size() && !window.isUnloaded(); ++i) {
         if (request.fromInput.at(i))
             allFound = forEachInputWord(err, lookUpWord) && allFound;
         else
             lookUpWord(request.words.at(i));
     }
+    const bool ended = window.isUnloaded();
     window.unload();
     restoreHandlers();
+    if (ended || refused)
+        return 2;
     return allFound ? 0 : 1;
 }
 

@@ -14,7 +14,9 @@ namespace orvo::app {
 // --json prints one JSON object a word: the list, keys, count and messages, and "entry" (with --all also
 // "entries"): the entry's styled runs and its fields (headword, homonym, pos, tamil, senses).
 // Returns 0 when every word was found, 1 when one was not (or an input line was too long), 2 on a usage
-// or dictionary error. Needs a QApplication (offscreen is enough).
+// or dictionary error: also for a word longer than a search takes, a --tamil word the Tamil box cannot
+// hold, and a failure that ended the program (the words after it are not looked up).
+// Needs a QApplication (offscreen is enough).
 int runLookupCommand(const QStringList& arguments);
 
 } // namespace orvo::app

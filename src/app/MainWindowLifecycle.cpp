@@ -24,6 +24,7 @@
 #include "tamilbox/KeyboardWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -102,6 +103,11 @@ void runLoadSteps(frame::MainWindow& window)
     state.SearchCancelled = false;
 
     const InstallHome& home = InstallHome::current();
+    // Without its home nothing can work, and every file would be reported missing one by one.
+    if (!QFileInfo(home.programFolder()).isDir()) {
+        throw RuntimeError(platform::kPathNotFound,
+                           QStringLiteral("The dictionary's home folder %1 does not exist.").arg(home.programFolder()));
+    }
     const QString fonts = home.windowsDirectory() + QStringLiteral("/Fonts");
     platform::registerFontFile(platform::resolvePath(fonts, QStringLiteral("\\ZD3.ttf")));
     platform::registerFontFile(platform::resolvePath(fonts, QStringLiteral("\\symbol.ttf")));

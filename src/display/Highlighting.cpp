@@ -230,14 +230,14 @@ void chooseHighlightWords(frame::MainWindow& window, const QString& content, Hig
     WindowState& state = window.state();
     const bool englishBox = frame::shownSearchBox(window) == kEnglishBox;
     const qsizetype index = state.SelectedResultIndex;
-    const QString resultKey = index >= 0 && index < state.ResultKeys.size() ? state.ResultKeys[index] : QString();
+    const ResultKey resultKey = index >= 0 && index < state.ResultKeys.size() ? state.ResultKeys[index] : ResultKey();
 
     QString matchVariant;
     bool variantFound = false;
     if (englishBox) {
         state.PickedWord = trimSpaces(c.cboEngSearch->currentText());
         matchVariant = state.PickedWord;
-        if (state.PickedWord.contains(u' ') || state.PickedWord.contains(u'-') || resultKey.contains(u'_')) {
+        if (state.PickedWord.contains(u' ') || state.PickedWord.contains(u'-') || resultKey.text().contains(u'_')) {
             if (const std::optional<QString> variant = findVariantSpelling(state.PickedWord, content)) {
                 matchVariant = *variant;
                 variantFound = true;
@@ -245,8 +245,7 @@ void chooseHighlightWords(frame::MainWindow& window, const QString& content, Hig
         }
     }
 
-    const qsizetype percent = resultKey.indexOf(u'%');
-    state.PickedWord = trimSpaces(percent < 0 ? resultKey : resultKey.mid(percent + 1));
+    state.PickedWord = trimSpaces(resultKey.source);
     if (state.PickedWord.isEmpty())
         state.PickedWord = matchVariant;
 

@@ -25,13 +25,21 @@ HelpWindow::HelpWindow(QWidget* parent)
 
 bool HelpWindow::openDocument(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setPlainText(QStringLiteral("The help document %1 cannot be opened: %2").arg(path, file.errorString()));
+    const auto refuse = [this, &path](const QString& why) {
+        setPlainText(QStringLiteral("The help document %1 cannot be opened: %2").arg(path, why));
         return false;
-    }
-    setSearchPaths({QFileInfo(path).absolutePath()});
-    setHtml(platform::fromAnsi(file.readAll()));
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return refuse(info.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a plain file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    const QByteArray bytes = file.read(kLargestDocument + 1);
+    if (bytes.size() > kLargestDocument)
+        return refuse(QStringLiteral("it is larger than %1 MB").arg(kLargestDocument / (1024 * 1024)));
+    setSearchPaths({info.absolutePath()});
+    setHtml(platform::fromAnsi(bytes));
     return true;
 }
 

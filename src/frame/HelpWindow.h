@@ -10,7 +10,11 @@ class HelpWindow : public QTextBrowser {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // False, with a message in the window, when the document cannot be read.
+    // The largest document shown: far above any help document, and a bound on what a wrong path costs.
+    static constexpr qint64 kLargestDocument = 16 * 1024 * 1024;
+
+    // False, with a message in the window, when the document cannot be read: no plain file (a folder,
+    // a device, a pipe), unreadable, or larger than kLargestDocument.
     bool openDocument(const QString& path);
 };
 

@@ -48,6 +48,9 @@ QComboBox* makeSearchBox(const QString& name, double pointSize, const QString& t
     // The box must never turn the typed text into a history entry that differs only in case when it
     // completes it or loses the focus: TAM glyphs sit on Latin letters ('c' is nii, 'C' is ci).
     box->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // Nor take its text for a pick from the history when it loses the focus: a search that moves the
+    // focus (to Cancel, or to the button clicked) would have its box changed under it.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setToolTip(tip);
     box->setFont(platform::makeFont(QStringLiteral("Arial"), pointSize));
     QPalette palette = box->palette();
@@ -89,7 +92,20 @@ MainWindow::MainWindow(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The controls are destroyed by the QWidget part of the window, once it is no MainWindow any more:
+    // none of our handlers may run for them then. Focus moves, the controls' signals and the
+    // subsystems' event filters (the window's other children) are cut off first.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->blockSignals(true);
+    const QObjectList children = this->children();
+    for (QObject* child : children) {
+        if (!child->isWidgetType())
+            delete child;
+    }
+}
 
 void MainWindow::createControls()
 {

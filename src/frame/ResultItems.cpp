@@ -6,11 +6,11 @@
 
 namespace orvo::frame {
 
-void appendResult(MainWindow& window, const QString& text, const QString& key)
+void appendResult(MainWindow& window, const QString& text, const ResultKey& key)
 {
     QListWidget* list = window.controls().lstMainWords;
     list->addItem(text);
-    QStringList& keys = window.state().ResultKeys;
+    QList<ResultKey>& keys = window.state().ResultKeys;
     keys.resize(list->count());
     keys.last() = key;
 }

@@ -8,6 +8,7 @@ namespace orvo::frame {
 // shown in one language only have an empty twin.
 enum class Text {
     NoWordToSearch,  // the Search command over an empty box
+    WordTooLong,     // a search text longer than a search takes
     WordNotFound,    // a search that listed nothing
     TooManyWords,    // the result list is full
     MatchReturned,   // the count label after one item ...

@@ -3,13 +3,23 @@
 #include "store/Recordset.h"
 
 #include <QString>
-#include <QStringList>
+#include <QList>
 
 namespace orvo {
 
 enum : qint16 {
     kWordSearch = 1, kExtendedSearch = 2, kPickedWordSearch = 3, // SearchKind
     kEnglishBox = 1, kTamilBox = 2,                              // SearchLanguage
+};
+
+// The key of one result-list item, read as list text, "%", source. The keys of one search share its
+// search text rather than each holding a copy, so a long text costs once, not once an item.
+struct ResultKey {
+    QString listText; // the item's text (for the held-back headword: the item listed before it)
+    QString source;   // the search text as typed, or the headword that produced the item
+    bool isEmpty() const { return listText.isEmpty() && source.isEmpty(); } // an item listed without a key
+    QString text() const { return isEmpty() ? QString() : listText + u'%' + source; }
+    bool operator==(const ResultKey&) const = default;
 };
 
 // The main window's working values, shared by the look-up, display and input handlers.
@@ -29,7 +39,7 @@ struct WindowState {
     bool NoDirectMatch = false;       // a lister's query had no row: the picked word's click opens the entry
     QString SearchKey;                // the lookup key of the last search
     QString LastListedWord;           // the list text of the last row listed; its derived words follow it
-    QStringList ResultKeys;           // per result-list item: list text, "%", the text or headword behind it
+    QList<ResultKey> ResultKeys;      // per result-list item: its list text and the text or headword behind it
     qint16 SelectedResultIndex = 0;   // the list index of the entry on show
     QString PickedWord;               // the word the entry highlights: the box's text, result key or click
     bool DisplayMouseDown = false;    // a pronunciation press claimed the display's click

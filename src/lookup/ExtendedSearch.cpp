@@ -208,7 +208,7 @@ void startPass(frame::MainWindow& window, const QString& typed)
         c.CmdCancel->show();
     }
     if (state.ExactMatchPending == 1)
-        appendResult(window, typed, state.LastListedWord + QLatin1Char('%') + typed);
+        appendResult(window, typed, {state.LastListedWord, typed});
 }
 
 // The bar and the label as the rows move them; the widgets are brought up to date whenever window
@@ -298,7 +298,7 @@ void listRow(frame::MainWindow& window, const QString& word, const QString& type
             state.ExactMatchPending = 1;
         }
     } else {
-        appendResult(window, text, text + QLatin1Char('%') + typed);
+        appendResult(window, text, {text, typed});
     }
     state.LastListedWord = text;
 }
@@ -309,6 +309,8 @@ void runCommand(frame::MainWindow& window)
     WindowState& state = window.state();
     ProgramState& program = programState();
 
+    if (refuseTooLongText(frame::searchBoxOf(window, frame::shownSearchBox(window))->currentText()))
+        return;
     state.ExtendedTried = true;
     program.WordNotFound = false;
     c.Image2->hide();

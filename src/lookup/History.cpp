@@ -14,16 +14,28 @@ using platform::RuntimeError;
 
 QStringList readHistoryFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(path);
-        if (!info.exists())
-            throw RuntimeError(info.dir().exists() ? platform::kFileNotFound : platform::kPathNotFound,
-                               QStringLiteral("File not found: %1").arg(path));
-        throw RuntimeError(platform::kPermissionDenied,
-                           QStringLiteral("Permission denied: %1").arg(path));
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw RuntimeError(info.dir().exists() ? platform::kFileNotFound : platform::kPathNotFound,
+                           QStringLiteral("File not found: %1").arg(path));
     }
-    const QByteArray bytes = file.readAll();
+    // Only a plain file: a folder cannot be read, a device or a pipe could give bytes without end or
+    // none at all.
+    if (!info.isFile()) {
+        throw RuntimeError(platform::kPathFileAccess,
+                           info.isDir() ? QStringLiteral("The search history %1 is a folder, not a file.").arg(path)
+                                        : QStringLiteral("The search history %1 is not a plain file.").arg(path));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(platform::kPermissionDenied, QStringLiteral("Permission denied: %1").arg(path));
+    const QByteArray bytes = file.read(kLargestHistoryFile + 1);
+    if (bytes.size() > kLargestHistoryFile) {
+        throw RuntimeError(platform::kPathFileAccess,
+                           QStringLiteral("The search history %1 is larger than %2 KB; it was left as it is.")
+                               .arg(path)
+                               .arg(kLargestHistoryFile / 1024));
+    }
     QStringList entries;
     qsizetype start = 0;
     while (start < bytes.size()) {

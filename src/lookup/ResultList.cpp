@@ -76,7 +76,7 @@ int DumptoResult(frame::MainWindow& window, const ListQuery& query, const QStrin
             if (listIsFull(window))
                 return 0;
             const QString text = resultListText(rows.field(QStringLiteral("Word")).toString());
-            appendResult(window, text, text + QLatin1Char('%') + typed);
+            appendResult(window, text, {text, typed});
             state.LastListedWord = text;
             ++count;
         }
@@ -89,7 +89,7 @@ int DumptoResult(frame::MainWindow& window, const ListQuery& query, const QStrin
                     continue;
                 if (listIsFull(window))
                     return 0;
-                appendResult(window, word, QString());
+                appendResult(window, word, {});
                 ++count;
             }
         }
@@ -112,7 +112,7 @@ int DumpSubWords(frame::MainWindow& window, const ListQuery& query)
             if (listIsFull(window))
                 return 0;
             const QString text = derivedListText(rows.field(QStringLiteral("Word")).toString());
-            appendResult(window, text, text + QLatin1Char('%') + rows.field(QStringLiteral("HWord")).toString());
+            appendResult(window, text, {text, rows.field(QStringLiteral("HWord")).toString()});
             state.LastListedWord = text;
             RemoveDuplicateResult(window, text);
             ++count;
@@ -147,7 +147,7 @@ int DumptoResultSubwords(frame::MainWindow& window, const ListQuery& query)
             const bool numbered = endsInDigit(word.trimmed());
             if (numbered || list->count() == 0) {
                 const QString text = derivedListText(word);
-                appendResult(window, text, text + QLatin1Char('%') + rows.field(QStringLiteral("HWord")).toString());
+                appendResult(window, text, {text, rows.field(QStringLiteral("HWord")).toString()});
                 state.LastListedWord = text;
             }
             ++count;
@@ -186,7 +186,7 @@ void showMatchCount(frame::MainWindow& window, int n, CountOf search)
 void RemoveDuplicateResult(frame::MainWindow& window, const QString& text)
 {
     QListWidget* list = window.controls().lstMainWords;
-    QStringList& keys = window.state().ResultKeys;
+    QList<ResultKey>& keys = window.state().ResultKeys;
     for (int i = list->count() - 2; i >= 0; --i) {
         if (list->item(i)->text() != text)
             continue;

@@ -11,6 +11,7 @@
 #include "lookup/EnglishBox.h"
 #include "lookup/ExtendedSearch.h"
 #include "lookup/ResultList.h"
+#include "lookup/WordText.h"
 #include "platform/Errors.h"
 #include "platform/InstallHome.h"
 #include "platform/Log.h"
@@ -134,6 +135,8 @@ void runSearchCommand(frame::MainWindow& window)
     WindowState& state = window.state();
     ProgramState& program = programState();
 
+    if (refuseTooLongText(frame::searchBoxOf(window, frame::shownSearchBox(window))->currentText()))
+        return;
     state.ExtendedTried = false;
     c.Image2->hide();
     c.rtfDisplay->show();

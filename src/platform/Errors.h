@@ -10,6 +10,7 @@ enum RuntimeErrorNumber : int {
     kFileNotFound = 53,
     kPathNotFound = 76,
     kPermissionDenied = 70,
+    kPathFileAccess = 75, // a path that is there but not a file the program can use
     kInvalidPicture = 481,
     kDiskFull = 61,
     kDeviceIOError = 57,

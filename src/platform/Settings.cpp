@@ -14,7 +14,11 @@ QString databasePassword()
 
 QString databaseConnectString()
 {
-    return QStringLiteral(";pwd=") + databasePassword();
+    // The password is one value whatever it holds: in braces when it has a ';' or starts with '{'.
+    const QString password = databasePassword();
+    if (password.contains(u';') || password.startsWith(u'{'))
+        return QStringLiteral(";pwd={") + QString(password).replace(u'}', QStringLiteral("}}")) + u'}';
+    return QStringLiteral(";pwd=") + password;
 }
 
 } // namespace orvo::platform

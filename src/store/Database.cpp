@@ -51,7 +51,9 @@ struct Database::Connection {
         throw StoreError(StoreError::EngineFailure, sqliteMessage(db, rc));
     }
 
-    sqlite3_stmt* take(const std::string& sql)
+    // shown: the query as the caller wrote it, for the message of a query SQLite rejects (the text
+    // prepared is our rewrite of it).
+    sqlite3_stmt* take(const std::string& sql, const QString& shown)
     {
         auto it = idle.find(sql);
         if (it != idle.end() && !it->second.empty()) {
@@ -68,8 +70,7 @@ struct Database::Connection {
             if (primary == SQLITE_ERROR) {
                 throw StoreError(StoreError::InvalidQuery,
                                  QStringLiteral("Syntax error in query expression '%1': %2.")
-                                     .arg(QString::fromStdString(sql),
-                                          QString::fromUtf8(sqlite3_errmsg(db))));
+                                     .arg(shown, QString::fromUtf8(sqlite3_errmsg(db))));
             }
             fail(rc);
         }
@@ -167,12 +168,46 @@ QString quoted(const QString& name)
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// The pwd value of a connect string: key=value parts apart by ';'. A value in braces may hold ';'
+// (and '}}' for a '}'); an unclosed brace makes the value empty, which opens nothing.
 QString connectPassword(const QString& connect)
 {
-    for (const QString& part : connect.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = part.indexOf(u'=');
-        if (eq > 0 && part.left(eq).trimmed().compare(u"pwd", Qt::CaseInsensitive) == 0)
-            return part.mid(eq + 1);
+    const qsizetype n = connect.size();
+    qsizetype at = 0;
+    while (at < n) {
+        const qsizetype semicolon = connect.indexOf(u';', at);
+        const qsizetype eq = connect.indexOf(u'=', at);
+        if (eq < 0)
+            break;
+        if (semicolon >= 0 && semicolon < eq) { // a part without a value
+            at = semicolon + 1;
+            continue;
+        }
+        const bool isPassword = QStringView(connect).mid(at, eq - at).trimmed().compare(u"pwd", Qt::CaseInsensitive) == 0;
+        QString value;
+        qsizetype end = eq + 1;
+        if (end < n && connect[end] == u'{') {
+            bool closed = false;
+            for (++end; end < n && !closed; ++end) {
+                if (connect[end] != u'}')
+                    value += connect[end];
+                else if (end + 1 < n && connect[end + 1] == u'}')
+                    value += connect[++end];
+                else
+                    closed = true;
+            }
+            if (!closed)
+                return {};
+            end = connect.indexOf(u';', end);
+        } else {
+            end = connect.indexOf(u';', end);
+            value = connect.mid(eq + 1, end < 0 ? -1 : end - eq - 1);
+        }
+        if (isPassword)
+            return value;
+        if (end < 0)
+            break;
+        at = end + 1;
     }
     return {};
 }
@@ -301,7 +336,7 @@ void Recordset::update()
                                 .arg(quoted(impl_->table), assignments.join(QStringLiteral(", ")))
                                 .toStdString();
     Database::Connection& connection = *impl_->connection;
-    sqlite3_stmt* stmt = connection.take(sql);
+    sqlite3_stmt* stmt = connection.take(sql, QString::fromStdString(sql));
     int index = 1;
     for (const QVariant& value : changes)
         bindValue(stmt, index++, value);
@@ -379,6 +414,17 @@ Database Database::open(const QString& path, bool exclusive, bool readOnly, cons
     sqlite3_finalize(gate);
     if (passwordHash(salt, connectPassword(connect)) != hash)
         throw StoreError(StoreError::NotValidPassword, QStringLiteral("Not a valid password."));
+    // Our gate without our tables is a damaged dictionary: said once here, rather than by the first
+    // query that meets a missing table.
+    for (const char* table : {"Words", "SubWords", "sound", "Options"}) {
+        if (sqlite3_table_column_metadata(connection->db, "main", table, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          nullptr)
+            != SQLITE_OK) {
+            throw StoreError(StoreError::NotADictionary,
+                             QStringLiteral("The dictionary '%1' is damaged: its table %2 is missing.")
+                                 .arg(path, QLatin1String(table)));
+        }
+    }
     return Database(std::move(connection));
 }
 
@@ -390,7 +436,7 @@ Recordset Database::openRecordset(const QString& sql, const QVariantList& params
     auto impl = std::make_unique<Recordset::Impl>();
     impl->connection = connection_;
     impl->sql = query.sql.toStdString();
-    impl->stmt = connection_->take(impl->sql);
+    impl->stmt = connection_->take(impl->sql, sql);
     if (query.rowidAdded) {
         impl->hidden = 1;
         impl->table = query.table;

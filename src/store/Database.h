@@ -23,9 +23,10 @@ namespace orvo::store {
 class Database {
 public:
     Database(); // not open: openRecordset throws 3420
-    // connect: ";pwd=<password>" (other ";key=value" parts are ignored). exclusive keeps other
-    // connections out while this one is open. Throws StoreError: 3024 missing file, 3031 wrong or missing
-    // password, 3343 not a dictionary file, 3045 file locked by another user.
+    // connect: ";pwd=<password>" (other ";key=value" parts are ignored; a value in braces may hold ';',
+    // "}}" standing for '}'). exclusive keeps other connections out while this one is open. Throws
+    // StoreError: 3024 missing file, 3031 wrong or missing password, 3343 not a dictionary file or one
+    // without its tables, 3045 file locked by another user.
     static Database open(const QString& path, bool exclusive = false, bool readOnly = false,
                          const QString& connect = {});
 

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <sqlite3.h>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -153,23 +154,48 @@ TEST(MainWindowStart, StoredSearchAndSoundLettersAreExact)
 
 TEST(MainWindowStart, BrokenInstallationsEndWithTheirMessageAndKeepTheHistories)
 {
+    const QByteArray english = "bank\r\nrun\r\n";
+    const QByteArray tamil = platform::toAnsi(platform::ansiString({0xE8, 0xA3, 0xF1})) + "\r\n";
+    const QByteArray hugeEnglish = QByteArray("bank\r\n").repeated(174763); // just over 1 MB
+    const QByteArray missing = "<missing>";
     struct Case {
         const char* name;
         std::function<void(const TestHome&)> breakIt;
-        QStringList expected;
+        QStringList expected;    // the exact messages; when empty, a description and its number ...
+        QString description;     // ... the description holding this
+        QByteArray englishListAfter;
         QByteArray tamilListAfter;
     };
-    const QByteArray english = "bank\r\nrun\r\n";
-    const QByteArray tamil = platform::toAnsi(platform::ansiString({0xE8, 0xA3, 0xF1})) + "\r\n";
+    const auto keepOnlyTheGate = [](const TestHome& h) {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(h.databasePath()).constData(), &db);
+        sqlite3_exec(db, "DROP TABLE Words; DROP TABLE SubWords; DROP TABLE sound; DROP TABLE Options;", nullptr,
+                     nullptr, nullptr);
+        sqlite3_close(db);
+    };
     const Case cases[] = {
         {"missing database", [](const TestHome& h) { h.remove(QStringLiteral("system/Win2sys.dll")); },
-         {QStringLiteral("Files Corrupted, Reinstall the software")}, tamil},
+         {QStringLiteral("Files Corrupted, Reinstall the software")}, {}, english, tamil},
         {"missing TamilList", [](const TestHome& h) { h.remove(QStringLiteral("TamilList")); },
-         {QStringLiteral("Files Missing. Reinstall the Software")}, QByteArray()},
+         {QStringLiteral("Files Missing. Reinstall the Software")}, {}, english, QByteArray()},
         {"missing about picture", [](const TestHome& h) { h.remove(QStringLiteral("Pictures/about.bmp")); },
-         {QStringLiteral("Files Missing. Reinstall the Software")}, tamil},
+         {QStringLiteral("Files Missing. Reinstall the Software")}, {}, english, tamil},
         {"damaged database", [](const TestHome& h) { h.writeHistory(QStringLiteral("system/Win2sys.dll"), "not a dictionary"); },
-         {}, tamil},
+         {}, QStringLiteral("Unrecognized database format"), english, tamil},
+        // Our gate without our tables: said plainly, without the query that met the missing table.
+        {"dictionary with only its gate", keepOnlyTheGate, {}, QStringLiteral("is damaged: its table Words is missing."),
+         english, tamil},
+        {"home folder missing", [](const TestHome& h) { QDir(h.path()).removeRecursively(); },
+         {}, QStringLiteral("home folder"), missing, missing},
+        {"EnglishList is a folder",
+         [](const TestHome& h) {
+             h.remove(QStringLiteral("EnglishList"));
+             QDir(h.path()).mkdir(QStringLiteral("EnglishList"));
+         },
+         {}, QStringLiteral("EnglishList is a folder, not a file."), missing, tamil},
+        {"EnglishList larger than a history can be",
+         [&hugeEnglish](const TestHome& h) { h.writeHistory(QStringLiteral("EnglishList"), hugeEnglish); },
+         {}, QStringLiteral("EnglishList is larger than 1024 KB; it was left as it is."), hugeEnglish, tamil},
     };
     for (const Case& c : cases) {
         TestHome home;
@@ -182,27 +208,32 @@ TEST(MainWindowStart, BrokenInstallationsEndWithTheirMessageAndKeepTheHistories)
         EXPECT_TRUE(started.window.isUnloaded()) << c.name;
         if (c.expected.isEmpty()) {
             // Anything else: the description, then the number in a second box.
-            ASSERT_EQ(messages.messages.size(), 2) << c.name;
-            EXPECT_FALSE(messages.messages[0].isEmpty());
+            ASSERT_EQ(messages.messages.size(), 2) << c.name << ": " << messages.messages.join('|').toStdString();
+            EXPECT_TRUE(messages.messages[0].contains(c.description)) << messages.messages[0].toStdString();
+            EXPECT_FALSE(messages.messages[0].contains(QStringLiteral("SELECT"), Qt::CaseInsensitive));
             bool numeric = false;
             messages.messages[1].toInt(&numeric);
             EXPECT_TRUE(numeric) << messages.messages[1].toStdString();
         } else {
             EXPECT_EQ(messages.messages, c.expected) << c.name;
         }
-        EXPECT_EQ(home.readFile(QStringLiteral("EnglishList")), english) << c.name;
+        EXPECT_EQ(home.readFile(QStringLiteral("EnglishList")), c.englishListAfter) << c.name;
         EXPECT_EQ(home.readFile(QStringLiteral("TamilList")), c.tamilListAfter) << c.name;
     }
 }
 
 TEST(MainWindowStart, WrongPasswordShowsTheEngineDescriptionThenItsNumber)
 {
-    TestHome home;
-    qputenv("ORVO_DB_PASSWORD", "not-the-password");
-    PlainMessageRecorder messages;
-    StartedWindow started;
-    qunsetenv("ORVO_DB_PASSWORD");
-    EXPECT_EQ(messages.messages, QStringList({QStringLiteral("Not a valid password."), QStringLiteral("3031")}));
+    // The second is the right password with more after a ';': the whole value is the password.
+    for (const char* password : {"not-the-password", "zulop;junk"}) {
+        TestHome home;
+        qputenv("ORVO_DB_PASSWORD", password);
+        PlainMessageRecorder messages;
+        StartedWindow started;
+        qunsetenv("ORVO_DB_PASSWORD");
+        EXPECT_EQ(messages.messages, QStringList({QStringLiteral("Not a valid password."), QStringLiteral("3031")}))
+            << password;
+    }
 }
 
 TEST(MainWindowStart, HistoriesAreReadWholeAndWrittenBackWhole)

@@ -213,7 +213,7 @@ TEST_F(Highlighting, IceCreamEntrySpelledIcecreamColoursOnlyThePickedPhrase)
     state.SearchKind = kExtendedSearch;
     state.SearchLanguage = kEnglishBox;
     state.SearchKey = "icecream";
-    state.ResultKeys = {"sundae%ice cream"};
+    state.ResultKeys = {{"sundae", "ice cream"}};
     state.SelectedResultIndex = 0;
     c.cboEngSearch->setEditText("ice cream");
 
@@ -231,7 +231,7 @@ TEST_F(Highlighting, HeadwordEqualToTheWordSpacesThePlainSegmentsAfterIt)
 {
     state.SearchKind = kPickedWordSearch;
     state.SearchKey = "cat";
-    state.ResultKeys = {"cat%cat"};
+    state.ResultKeys = {{"cat", "cat"}};
     state.SelectedResultIndex = 0;
     c.cboEngSearch->setEditText("cat");
 
@@ -245,7 +245,7 @@ TEST_F(Highlighting, HeadwordEqualToTheWordSpacesThePlainSegmentsAfterIt)
 TEST_F(Highlighting, ChoosingTheWordsWritesAnEmptySearchBoxBack)
 {
     state.SearchKind = kExtendedSearch;
-    state.ResultKeys = {"dog% cat "};
+    state.ResultKeys = {{"dog", " cat "}};
     state.SelectedResultIndex = 0;
 
     state.SearchLanguage = kEnglishBox;

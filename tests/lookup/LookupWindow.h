@@ -24,6 +24,15 @@ QT_END_NAMESPACE
 
 namespace orvo::testing {
 
+// The result keys as texts (list text, "%", source; empty for an item without a key), in list order.
+inline QStringList resultKeyTexts(const frame::MainWindow& window)
+{
+    QStringList texts;
+    for (const ResultKey& key : window.state().ResultKeys)
+        texts << key.text();
+    return texts;
+}
+
 // A small dictionary: headwords in WordID order, derived words as (SubWord, Word, HWord).
 struct TestWords {
     QStringList words;

@@ -120,7 +120,7 @@ TEST(ExtendedSearch, WholeWordAndPartialAtThePatternsEdges)
             EXPECT_EQ(w.c().lblCount->text(), countCaption(int(c.listed.size())));
             EXPECT_TRUE(w.messageTexts().isEmpty());
             EXPECT_TRUE(w.c().Frame1->isHidden());
-            EXPECT_EQ(w.window.state().ResultKeys.value(0), c.listed.value(0) + QStringLiteral("%cat"));
+            EXPECT_EQ(orvo::testing::resultKeyTexts(w.window).value(0), c.listed.value(0) + QStringLiteral("%cat"));
         }
     }
 }
@@ -201,7 +201,7 @@ TEST(ExtendedSearch, WordSearchFallsBackOnceThenReportsNotFound)
     w.c().cboEngSearch->setEditText(QStringLiteral("feline"));
     w.window.commands().search();
     EXPECT_EQ(w.listed(), QStringList{QStringLiteral("cat")});
-    EXPECT_EQ(w.window.state().ResultKeys, QStringList{QStringLiteral("cat%feline")});
+    EXPECT_EQ(orvo::testing::resultKeyTexts(w.window), QStringList{QStringLiteral("cat%feline")});
     EXPECT_EQ(w.c().lblCount->text(), countCaption(1));
     EXPECT_TRUE(w.messageTexts().isEmpty());
     EXPECT_TRUE(w.c().rtfDisplay->text().contains(QStringLiteral("feline mammal")));
@@ -220,7 +220,7 @@ TEST(ExtendedSearch, ContentIndexGivesThePlainScansResults)
     ExtendedWindow w(copyFixture);
     ASSERT_TRUE(w.started);
     const auto snapshot = [&] {
-        return std::make_tuple(w.listed(), w.window.state().ResultKeys, w.c().lblCount->text(), w.messageTexts());
+        return std::make_tuple(w.listed(), orvo::testing::resultKeyTexts(w.window), w.c().lblCount->text(), w.messageTexts());
     };
     const char* words[] = {"cat", "Cat", "bank", "run", "the", "co", "ice cream", "b1", "b?nk", "[c]at", "c*t",
                            "e-mail", "o'clock", "colo", "a\"b", "[cat", "ION"};

@@ -135,7 +135,7 @@ TEST(ResultListers, DuplicateDerivedWordsKeepTheLastAndTheirKeys)
                                                   {QStringLiteral("x")}});
     EXPECT_EQ(n, 3);
     EXPECT_EQ(w.listed(), (QStringList{"runs", "ran"}));
-    EXPECT_EQ(w.window.state().ResultKeys, (QStringList{"runs%run2", "ran%run3"}));
+    EXPECT_EQ(orvo::testing::resultKeyTexts(w.window), (QStringList{"runs%run2", "ran%run3"}));
 }
 
 TEST(ResultListers, ListTextsOfStoredWords)
@@ -172,7 +172,7 @@ TEST(ResultListers, ListingStopsAtTheCapacityWithAMessage)
         EXPECT_EQ(n, 0) << language;
         EXPECT_EQ(w.c().lstMainWords->count(), lookup::kResultListCapacity) << language;
         EXPECT_EQ(w.window.state().ResultKeys.size(), lookup::kResultListCapacity) << language;
-        EXPECT_EQ(w.window.state().ResultKeys.last(), QStringLiteral("w32700x%w")) << language;
+        EXPECT_EQ(w.window.state().ResultKeys.last().text(), QStringLiteral("w32700x%w")) << language;
         ASSERT_EQ(w.requests.size(), 1) << language;
         EXPECT_EQ(w.requests[0].buttons, 64);
         EXPECT_EQ(w.requests[0].tooltip, QStringLiteral("Orvo Dictionary"));

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -60,7 +61,7 @@ TEST(WordSearch, EnterListsHeadwordsHomonymsAndDerivedWords)
         w.requests.clear();
         w.enter(QString::fromLatin1(c.typed));
         EXPECT_EQ(w.listed(), c.listed) << c.typed;
-        EXPECT_EQ(w.window.state().ResultKeys, c.keys) << c.typed;
+        EXPECT_EQ(orvo::testing::resultKeyTexts(w.window), c.keys) << c.typed;
         EXPECT_EQ(w.c().lblCount->text(), countCaption(int(c.listed.size()))) << c.typed;
         EXPECT_TRUE(w.requests.isEmpty()) << c.typed;
         EXPECT_EQ(w.c().lstMainWords->currentRow(), 0) << c.typed;
@@ -234,6 +235,30 @@ TEST(SearchCommand, EnterAfterTheSearchButtonShowsTheLatestHistoryEntry)
     w.pressEnter(); // searches
     EXPECT_EQ(w.listed(), QStringList{"cat"});
     EXPECT_EQ(w.history(), (QStringList{"cat", "bank"}));
+}
+
+TEST(SearchCommand, HostileTextsChangeNothingInTheDictionary)
+{
+    LookupWindow w;
+    const QString path = w.home.databasePath();
+    const auto fileBytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    ASSERT_FALSE(before.isEmpty());
+    const char* const hostile[] = {
+        "'; DROP TABLE Words; --", "bank' OR '1'='1", "bank\" OR 1=1 --", "\\'; DELETE FROM Words; --",
+        "x'); UPDATE Options SET Language='T'; --", "%", "_", "[!", "bank]; ATTACH DATABASE '/tmp/x' AS y; --",
+    };
+    for (const char* text : hostile) {
+        w.enter(QString::fromLatin1(text));
+        w.c().cmdExtended->click();
+    }
+    w.enter(QStringLiteral("bank"));
+    EXPECT_EQ(w.listed(), (QStringList{"bank(1)", "bank(2)"}));
+    EXPECT_EQ(programState().InterfaceLanguage, kEnglish);
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST(SearchBox, TypingClearsTheResultAndArrowsDoNotSearch)

@@ -47,6 +47,11 @@ TEST(Settings, DatabasePasswordComesFromTheEnvironmentWhenSet)
     EXPECT_EQ(databaseConnectString(), QStringLiteral(";pwd=zulop"));
     qputenv("ORVO_DB_PASSWORD", "other");
     EXPECT_EQ(databaseConnectString(), QStringLiteral(";pwd=other"));
+    // The password stays one value: never read as more parts of the connect string.
+    qputenv("ORVO_DB_PASSWORD", "zulop;junk");
+    EXPECT_EQ(databaseConnectString(), QStringLiteral(";pwd={zulop;junk}"));
+    qputenv("ORVO_DB_PASSWORD", "{a}b");
+    EXPECT_EQ(databaseConnectString(), QStringLiteral(";pwd={{a}}b}"));
     qunsetenv("ORVO_DB_PASSWORD");
 }
 

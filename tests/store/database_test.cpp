@@ -142,7 +142,10 @@ TEST_F(DatabaseTest, RecordsetPositionsAndFields)
 TEST_F(DatabaseTest, QueryErrors)
 {
     storeError(StoreError::InvalidQuery, [&] { db.openRecordset("SELECT word FROM Words where word = 'it's'"); });
-    storeError(StoreError::InvalidQuery, [&] { db.openRecordset("SELECT nothing FROM Nowhere"); });
+    // The message quotes the query as the caller wrote it, not the statement it was rewritten into.
+    const QString message = storeError(StoreError::InvalidQuery, [&] { db.openRecordset("SELECT nothing FROM Nowhere"); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Syntax error in query expression 'SELECT nothing FROM Nowhere': ")))
+        << message.toStdString();
     storeError(StoreError::InvalidQuery, [&] { db.openRecordset("SELECT word FROM Words where word = :w", {1}); });
     storeError(StoreError::WrongParameterCount, [&] { db.openRecordset("SELECT word FROM Words where word = ?"); });
     storeError(StoreError::WrongParameterCount, [&] { db.openRecordset("SELECT word FROM Words", {1}); });
@@ -193,12 +196,23 @@ TEST(DatabaseOpen, FileAndPasswordErrors)
         DictionaryWriter writer(path, QStringLiteral("zulop"));
         writer.finish();
     }
+    // A value in braces is one value, ';' and all; an unclosed one is no password.
     for (const QString& connect : {QString(), QStringLiteral(";pwd=Zulop"), QStringLiteral(";pwd=zulo"),
-                                   QStringLiteral(";pwd=")}) {
+                                   QStringLiteral(";pwd="), QStringLiteral(";pwd={zulop;junk}"),
+                                   QStringLiteral(";pwd={zulop"), QStringLiteral(";x={;pwd=zulop}")}) {
         EXPECT_EQ(storeError(StoreError::NotValidPassword, [&] { Database::open(path, false, false, connect); }),
-                  u"Not a valid password.");
+                  u"Not a valid password.") << connect.toStdString();
     }
-    EXPECT_TRUE(Database::open(path, false, false, QStringLiteral("MS Access;PWD=zulop")).isOpen());
+    for (const QString& connect : {QStringLiteral("MS Access;PWD=zulop"), QStringLiteral(";pwd={zulop}"),
+                                   QStringLiteral(";x={a;pwd=b};pwd=zulop"), QStringLiteral(";pwd=zulop;pwd=other")}) {
+        EXPECT_TRUE(Database::open(path, false, false, connect).isOpen()) << connect.toStdString();
+    }
+    const QString odd = dir.filePath("odd.db");
+    {
+        DictionaryWriter writer(odd, QStringLiteral("a;b}c{"));
+        writer.finish();
+    }
+    EXPECT_TRUE(Database::open(odd, false, false, QStringLiteral(";pwd={a;b}}c{}")).isOpen());
 
     // Any SQLite file without our gate, and any other file, is not a dictionary.
     const QString plain = dir.filePath("plain.db");
@@ -211,6 +225,14 @@ TEST(DatabaseOpen, FileAndPasswordErrors)
     storeError(StoreError::NotADictionary, [&] { Database::open(junk, false, false, kConnect); });
     const QString emptyFile = dir.write("empty.dll", QByteArray());
     storeError(StoreError::NotADictionary, [&] { Database::open(emptyFile, false, false, kConnect); });
+
+    // Our gate with one of our tables gone: the right password opens nothing, and the message names it.
+    sqlite3_open(path.toUtf8().constData(), &raw);
+    sqlite3_exec(raw, "DROP TABLE sound", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    EXPECT_EQ(storeError(StoreError::NotADictionary, [&] { Database::open(path, false, false, kConnect); }),
+              QStringLiteral("The dictionary '%1' is damaged: its table sound is missing.").arg(path));
+    storeError(StoreError::NotValidPassword, [&] { Database::open(path, false, false, QStringLiteral(";pwd=x")); });
 }
 
 TEST(DatabaseOpen, ExclusiveKeepsOthersOut)

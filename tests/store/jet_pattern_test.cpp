@@ -85,10 +85,13 @@ TEST(JetPattern, IgnoresCaseOfAsciiAndWindowsLettersOnly)
     // TAM glyph bytes in 0x41-0x72 are ASCII letters to the engine: 0x41 (A) matches 0x61 (a).
     EXPECT_TRUE(JetPattern::like(ansiString({0xDE, 0x41, 0xE8}), ansiString({0xDE, 0x61, 0xE8})));
     EXPECT_TRUE(JetPattern::like(ansiString({0x4A, 0x52}), ansiString({0x6A, 0x72})));
-    // Case-sensitive matching, for callers that filter exactly.
+    // Case-sensitive matching, for callers that filter exactly. A negated set follows the same rule, so
+    // it takes more when case counts: [!a-c] takes B only then (found by fuzzing: a case-sensitive match
+    // is not always a case-insensitive one).
     expectCases({{"Apple", "apple", false}, {"Apple", "A*", true}, {"B", "[a-c]", false},
-                 {"\xC9", "\xE9", false}},
+                 {"\xC9", "\xE9", false}, {"B", "[!a-c]", true}, {"xD", "*[!(d)]", true}},
                 Qt::CaseSensitive);
+    expectCases({{"xD", "*[!(d)]", false}});
 }
 
 TEST(JetPattern, WildcardsInsideASplicedWordKeepTheirMeaning)
