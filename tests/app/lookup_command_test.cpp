@@ -134,9 +134,9 @@ TEST_F(LookupCommand, ExitStatusTellsFoundNotFoundAndUsage)
         {{QStringLiteral("lookup"), QStringLiteral("--extended"), QStringLiteral("bank") + longest, QStringLiteral("cat")},
          2, "\n  cat"},
         {{QStringLiteral("lookup"), longest}, 1, "Word Not Found"},
-        // The Tamil box cannot take it: said, not dropped.
-        {{QStringLiteral("lookup"), QStringLiteral("--tamil"), QString::fromUtf8("பூனை😀")}, 2, "",
-         "cannot take: 😀"},
+        // The Tamil box cannot take it: said, not dropped; the word after it is still looked up.
+        {{QStringLiteral("lookup"), QStringLiteral("--tamil"), QString::fromUtf8("பூனை😀"), QString::fromUtf8("பூனை")},
+         2, "\n  cat", "cannot take: 😀"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runProgram(home, c.arguments);
@@ -150,15 +150,25 @@ TEST_F(LookupCommand, ExitStatusTellsFoundNotFoundAndUsage)
 TEST_F(LookupCommand, AFailureThatEndsTheProgramStopsTheLookUp)
 {
     // The extended search's Cancel picture is missing: the first search ends the program, and the words
-    // after it are not reported as not found on a closed dictionary.
+    // after it, given or still waiting on standard input, are not reported as not found on a closed
+    // dictionary.
     home.remove(QStringLiteral("Pictures/Cancel.bmp"));
-    const ProgramRun run = runProgram(home, {QStringLiteral("lookup"), QStringLiteral("--extended"),
-                                             QStringLiteral("bank"), QStringLiteral("cat")});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.out.contains("Files Missing. Reinstall the Software")) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains("cat")) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains("Word Not Found")) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains("closed")) << run.err.toStdString();
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+    } cases[] = {
+        {{QStringLiteral("lookup"), QStringLiteral("--extended"), QStringLiteral("bank"), QStringLiteral("cat")}, ""},
+        {{QStringLiteral("lookup"), QStringLiteral("--extended")}, "bank\ncat\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(home, c.arguments, c.input);
+        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_TRUE(run.out.contains("Files Missing. Reinstall the Software")) << name << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("cat")) << name << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("Word Not Found")) << name << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains("closed")) << name << run.err.toStdString();
+    }
 }
 
 TEST_F(LookupCommand, MissingDictionaryIsAClearErrorNotACrash)
