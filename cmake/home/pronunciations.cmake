@@ -5,6 +5,9 @@
 # empty) or a source changes; clips already in the archives are reused, so only new words are spoken.
 set(ORVO_CLIP_SET frequent CACHE STRING "Words that get a pronunciation clip: frequent or all")
 set_property(CACHE ORVO_CLIP_SET PROPERTY STRINGS frequent all)
+# How far down the frequency list "frequent" reaches. The checking build takes fewer: its suite needs a
+# home with clips, not every clip.
+set(ORVO_CLIP_TOP 30000 CACHE STRING "The most frequent words that get a clip")
 if(ORVO_CLIP_SET STREQUAL "all")
   set(ORVO_CLIP_SET_OPTION --all)
 elseif(ORVO_CLIP_SET STREQUAL "frequent")
@@ -22,7 +25,7 @@ file(GLOB ORVO_CLIP_SOURCES CONFIGURE_DEPENDS
 set(ORVO_CLIP_MANIFEST ${ORVO_HOME_DIR}/clips.tsv)
 add_custom_command(OUTPUT ${ORVO_CLIP_MANIFEST}
   COMMAND build-clips --dictionary ${ORVO_DICTIONARY_FILE} --out ${ORVO_HOME_DIR}
-    --frequency ${ORVO_FREQUENCY_FILE} --top 30000 --everyday ${CMAKE_SOURCE_DIR}/data/everyday
+    --frequency ${ORVO_FREQUENCY_FILE} --top ${ORVO_CLIP_TOP} --everyday ${CMAKE_SOURCE_DIR}/data/everyday
     ${ORVO_CLIP_SET_OPTION}
   DEPENDS ${ORVO_DICTIONARY_FILE} ${ORVO_FREQUENCY_FILE} ${ORVO_EVERYDAY_FILES} ${ORVO_CLIP_SOURCES}
   COMMENT "Speaking the pronunciation clips (${ORVO_CLIP_SET} words) into ${ORVO_HOME_DIR}"
