@@ -6,21 +6,16 @@
 
 #include "store/ClipArchive.h"
 
+#include "FuzzCheck.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace orvo::store;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 QString archivePath()
 {

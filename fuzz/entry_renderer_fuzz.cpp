@@ -11,11 +11,12 @@
 #include "platform/RichTextView.h"
 #include "resources/Resources.h"
 
+#include "FuzzCheck.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace orvo;
 
@@ -23,12 +24,6 @@ namespace {
 
 // Made once and never destroyed: libFuzzer leaves through exit(), after Qt's own statics are gone.
 frame::MainWindow* theWindow = nullptr;
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

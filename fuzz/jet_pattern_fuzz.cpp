@@ -9,9 +9,10 @@
 
 #include "store/JetPattern.h"
 
+#include "FuzzCheck.h"
+
 #include <QString>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 using orvo::store::JetPattern;
@@ -68,12 +69,6 @@ bool tableMatches(QStringView pattern, QStringView text, Qt::CaseSensitivity cs)
         row.swap(next);
     }
     return row[n];
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace

@@ -5,22 +5,13 @@
 
 #include "tamil/TamConverter.h"
 
+#include "FuzzCheck.h"
+
 #include <QString>
 #include <cstdint>
-#include <cstdlib>
 
 using orvo::tamil::tamToUnicode;
 using orvo::tamil::unicodeToTam;
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,9 +7,10 @@
 #include "tamil/KeyBoard.h"
 #include "tamil/TamConverter.h"
 
+#include "FuzzCheck.h"
+
 #include <QString>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace orvo;
 
@@ -33,12 +34,6 @@ public:
 };
 
 constexpr qsizetype kMostGlyphsAKey = 4;
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 
