@@ -125,14 +125,14 @@ QList<ClipRequest> chooseClips(const DictionaryWords& words, const QStringList& 
         const std::optional<QString> text = spokenText(claims.formOf(key));
         if (!text)
             continue;
-        ClipRequest& spec = byText[*text];
-        spec.text = *text;
-        spec.keys << key;
+        ClipRequest& request = byText[*text];
+        request.text = *text;
+        request.keys << key;
     }
     QList<ClipRequest> clips;
-    for (ClipRequest& spec : byText) {
-        spec.keys.sort();
-        clips << spec;
+    for (ClipRequest& request : byText) {
+        request.keys.sort();
+        clips << request;
     }
     std::sort(clips.begin(), clips.end(), [](const ClipRequest& a, const ClipRequest& b) {
         return a.archive() != b.archive() ? a.archive() < b.archive() : a.text < b.text;
